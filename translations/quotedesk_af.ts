@@ -1,0 +1,1856 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="af_ZA" sourcelanguage="en">
+<context>
+    <name>AllocationResult</name>
+    <message>
+        <source>Fund</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Persentasie</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Oorblywend</translation>
+    </message>
+    <message>
+        <source>Investment %1 by amount</source>
+        <translation>Belegging %1 volgens bedrag</translation>
+    </message>
+    <message>
+        <source>Investment %1 by percent</source>
+        <translation>Belegging %1 volgens persentasie</translation>
+    </message>
+    <message>
+        <source>Remaining %1 (%2%)</source>
+        <translation>Oorblywend %1 (%2%)</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueDatabase</name>
+    <message>
+        <source>line 2: the catalogue holds no fund</source>
+        <translation>reël 2: die katalogus bevat geen fonds nie</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>reël %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFile</name>
+    <message>
+        <source>no memory to unpack it</source>
+        <translation>geen geheue om dit uit te pak nie</translation>
+    </message>
+    <message>
+        <source>the packed file is damaged or cut off</source>
+        <translation>die verpakte lêer is beskadig of afgesny</translation>
+    </message>
+    <message>
+        <source>it is too large for a catalogue</source>
+        <translation>dit is te groot vir &apos;n katalogus</translation>
+    </message>
+    <message>
+        <source>line %1: this is no text in UTF-8</source>
+        <translation>reël %1: dit is nie teks in UTF-8 nie</translation>
+    </message>
+    <message>
+        <source>line 1: this is no text in UTF-8</source>
+        <translation>reël 1: dit is nie teks in UTF-8 nie</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>dit is &apos;n vouer</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueImport</name>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from 1 to 2147483647</source>
+        <translation>%1 &quot;%2&quot; is nie &apos;n heelgetal van 1 tot 2147483647 nie</translation>
+    </message>
+    <message>
+        <source>line 1: this is no fund catalogue; its first line is to be &quot;%1&quot;</source>
+        <translation>reël 1: dit is nie &apos;n fondskatalogus nie; die eerste reël moet &quot;%1&quot; wees</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of %2</source>
+        <translation>%1 velde in plaas van %2</translation>
+    </message>
+    <message>
+        <source>this is no text in UTF-8</source>
+        <translation>dit is nie teks in UTF-8 nie</translation>
+    </message>
+    <message>
+        <source>%1 is blank</source>
+        <translation>%1 is leeg</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not what an earlier line says it is</source>
+        <translation>%1 %2 is nie wat &apos;n vroeër reël sê dit is nie</translation>
+    </message>
+    <message>
+        <source>fund %1 is already in fund group %2</source>
+        <translation>fonds %1 is reeds in fondsgroep %2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>a quote inside a field that is not quoted</source>
+        <translation>&apos;n aanhalingsteken binne &apos;n veld wat nie tussen aanhalingstekens staan nie</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>&apos;n veld tussen aanhalingstekens word nooit gesluit nie</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>teks ná die sluitende aanhalingsteken van &apos;n veld</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>reël %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Another program is writing to it; try again in a moment.</source>
+        <translation>&apos;n Ander program skryf daarin; probeer oor &apos;n oomblik weer.</translation>
+    </message>
+    <message>
+        <source>It cannot be written; the file or its folder is read-only.</source>
+        <translation>Dit kan nie geskryf word nie; die lêer of sy vouer is leesalleen.</translation>
+    </message>
+    <message>
+        <source>The disk cannot be read or written.</source>
+        <translation>Die skyf kan nie gelees of geskryf word nie.</translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation>Die lêer is beskadig.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Die skyf is vol.</translation>
+    </message>
+    <message>
+        <source>The file is no database.</source>
+        <translation>Die lêer is nie &apos;n databasis nie.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full.</source>
+        <translation>Die bediener se skyf is vol.</translation>
+    </message>
+    <message>
+        <source>The server allows reading only.</source>
+        <translation>Die bediener laat slegs lees toe.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s user is not allowed to do that.</source>
+        <translation>Die bediener se gebruiker mag dit nie doen nie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the database driver is not installed.</source>
+        <translation>%1 kan nie oopgemaak word nie: die databasisdrywer is nie geïnstalleer nie.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Die vouer %1 kan nie gemaak word nie.</translation>
+    </message>
+    <message>
+        <source>The database server of %1 does not answer.</source>
+        <translation>Die databasisbediener van %1 antwoord nie.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be used. %2</source>
+        <translation>Die databasis %1 kan nie gebruik word nie. %2</translation>
+    </message>
+    <message>
+        <source>The database is busy with other work of this program.</source>
+        <translation>Die databasis is besig met ander werk van hierdie program.</translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>The end date is no date.</source>
+        <translation>Die einddatum is nie &apos;n datum nie.</translation>
+    </message>
+    <message>
+        <source>Retirement fund</source>
+        <translation>Aftreefonds</translation>
+    </message>
+    <message>
+        <source>Member number</source>
+        <translation>Lidnommer</translation>
+    </message>
+    <message>
+        <source>Receipt date</source>
+        <translation>Ontvangsdatum</translation>
+    </message>
+    <message>
+        <source>Retirement age</source>
+        <translation>Aftree-ouderdom</translation>
+    </message>
+    <message>
+        <source>The retirement age is from 55 to 75 years.</source>
+        <translation>Die aftree-ouderdom is van 55 tot 75 jaar.</translation>
+    </message>
+    <message>
+        <source>Monthly amount (R)</source>
+        <translation>Maandelikse bedrag (R)</translation>
+    </message>
+    <message>
+        <source>Escalation (%)</source>
+        <translation>Eskalasie (%)</translation>
+    </message>
+    <message>
+        <source>The escalation is from 0 to 20 percent.</source>
+        <translation>Die eskalasie is van 0 tot 20 persent.</translation>
+    </message>
+    <message>
+        <source>Transferring fund</source>
+        <translation>Oordraende fonds</translation>
+    </message>
+    <message>
+        <source>Annuity number</source>
+        <translation>Annuïteitsnommer</translation>
+    </message>
+    <message>
+        <source>Beneficiary</source>
+        <translation>Begunstigde</translation>
+    </message>
+    <message>
+        <source>Percent of capital a year</source>
+        <translation>Persentasie van kapitaal per jaar</translation>
+    </message>
+    <message>
+        <source>Amount a year (R)</source>
+        <translation>Bedrag per jaar (R)</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Betaal</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>elke maand</translation>
+    </message>
+    <message>
+        <source>every three months</source>
+        <translation>elke drie maande</translation>
+    </message>
+    <message>
+        <source>every six months</source>
+        <translation>elke ses maande</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>elke jaar</translation>
+    </message>
+    <message>
+        <source>Yearly increase (%)</source>
+        <translation>Jaarlikse verhoging (%)</translation>
+    </message>
+    <message>
+        <source>The yearly increase is from 0 to 20 percent.</source>
+        <translation>Die jaarlikse verhoging is van 0 tot 20 persent.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eienaar</translation>
+    </message>
+    <message>
+        <source>a person</source>
+        <translation>&apos;n persoon</translation>
+    </message>
+    <message>
+        <source>a company</source>
+        <translation>&apos;n maatskappy</translation>
+    </message>
+    <message>
+        <source>a trust</source>
+        <translation>&apos;n trust</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Verwysing</translation>
+    </message>
+    <message>
+        <source>Term (years)</source>
+        <translation>Termyn (jare)</translation>
+    </message>
+    <message>
+        <source>The term is from 1 to 50 years.</source>
+        <translation>Die termyn is van 1 tot 50 jaar.</translation>
+    </message>
+    <message>
+        <source>Ends on</source>
+        <translation>Eindig op</translation>
+    </message>
+</context>
+<context>
+    <name>FundLines</name>
+    <message>
+        <source>&quot;%1&quot; can be read in two ways; write cents or no separator</source>
+        <translation>&quot;%1&quot; kan op twee maniere gelees word; skryf sent of geen skeiteken nie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number</source>
+        <translation>&quot;%1&quot; is nie &apos;n getal nie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large</source>
+        <translation>&quot;%1&quot; is te groot</translation>
+    </message>
+    <message>
+        <source>the fund is on line %1 already</source>
+        <translation>die fonds staan reeds op reël %1</translation>
+    </message>
+    <message>
+        <source>there is no percentage or amount</source>
+        <translation>daar is geen persentasie of bedrag nie</translation>
+    </message>
+    <message>
+        <source>a percentage cannot be negative</source>
+        <translation>&apos;n persentasie kan nie negatief wees nie</translation>
+    </message>
+    <message>
+        <source>an amount cannot be negative</source>
+        <translation>&apos;n bedrag kan nie negatief wees nie</translation>
+    </message>
+    <message>
+        <source>%1% is more than the whole</source>
+        <translation>%1% is meer as die geheel</translation>
+    </message>
+    <message>
+        <source>there is no fund</source>
+        <translation>daar is geen fonds nie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n funds have this name; write the fund&apos;s number</source>
+        <translation>
+            <numerusform>%n fonds het hierdie naam; skryf die fonds se nommer</numerusform>
+            <numerusform>%n fondse het hierdie naam; skryf die fonds se nommer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the product offers no fund with the number %1</source>
+        <translation>die produk bied geen fonds met die nommer %1 aan nie</translation>
+    </message>
+    <message>
+        <source>the product offers no fund called &quot;%1&quot;</source>
+        <translation>die produk bied geen fonds met die naam &quot;%1&quot; aan nie</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 (%3)</source>
+        <translation>Reël %1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>FundsPage</name>
+    <message>
+        <source>In&amp;vestment (R)</source>
+        <translation>&amp;Belegging (R)</translation>
+    </message>
+    <message>
+        <source>The amount to invest, in rand and cents</source>
+        <translation>Die bedrag om te belê, in rand en sent</translation>
+    </message>
+    <message>
+        <source>Investment in rand</source>
+        <translation>Belegging in rand</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Verdeel</translation>
+    </message>
+    <message>
+        <source>by p&amp;ercent</source>
+        <translation>volgens p&amp;ersentasie</translation>
+    </message>
+    <message>
+        <source>Type percentages; the amounts follow</source>
+        <translation>Tik persentasies; die bedrae volg</translation>
+    </message>
+    <message>
+        <source>Split by percent</source>
+        <translation>Verdeel volgens persentasie</translation>
+    </message>
+    <message>
+        <source>by a&amp;mount</source>
+        <translation>volgens be&amp;drag</translation>
+    </message>
+    <message>
+        <source>Type amounts; the percentages follow</source>
+        <translation>Tik bedrae; die persentasies volg</translation>
+    </message>
+    <message>
+        <source>Split by amount</source>
+        <translation>Verdeel volgens bedrag</translation>
+    </message>
+    <message>
+        <source>The product &amp;no longer offers these funds. They stay in the quote and count in its total until you remove them.</source>
+        <translation>Die produk bied &amp;nie meer hierdie fondse aan nie. Hulle bly in die kwotasie en tel by die totaal totdat u hulle verwyder.</translation>
+    </message>
+    <message>
+        <source>Funds no longer offered</source>
+        <translation>Fondse wat nie meer aangebied word nie</translation>
+    </message>
+    <message>
+        <source>Rem&amp;ove</source>
+        <translation>Verwy&amp;der</translation>
+    </message>
+    <message>
+        <source>Takes the selected fund out of the quote</source>
+        <translation>Haal die gekose fonds uit die kwotasie</translation>
+    </message>
+    <message>
+        <source>Remove the fund no longer offered</source>
+        <translation>Verwyder die fonds wat nie meer aangebied word nie</translation>
+    </message>
+    <message>
+        <source>Fact s&amp;heet</source>
+        <translation>Fonds&amp;blad</translation>
+    </message>
+    <message>
+        <source>Opens the fact sheet of the fund in the current row</source>
+        <translation>Maak die fondsblad van die fonds in die huidige ry oop</translation>
+    </message>
+    <message>
+        <source>&amp;Copy funds</source>
+        <translation>K&amp;opieer fondse</translation>
+    </message>
+    <message>
+        <source>Copies all funds with percentages and amounts, for a spreadsheet</source>
+        <translation>Kopieer alle fondse met persentasies en bedrae, vir &apos;n sigblad</translation>
+    </message>
+    <message>
+        <source>Paste f&amp;unds</source>
+        <translation>Plak f&amp;ondse</translation>
+    </message>
+    <message>
+        <source>Takes lines of a fund&apos;s name or number and its percentage or amount from a spreadsheet</source>
+        <translation>Neem reëls met &apos;n fonds se naam of nommer en sy persentasie of bedrag uit &apos;n sigblad</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessRun</name>
+    <message>
+        <source>No folder for the screenshots: %1</source>
+        <translation>Geen vouer vir die skermskote nie: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made</source>
+        <translation>Die vouer %1 kan nie gemaak word nie</translation>
+    </message>
+    <message>
+        <source>The window did not show itself</source>
+        <translation>Die venster het nie verskyn nie</translation>
+    </message>
+    <message>
+        <source>Fund %1 is not offered by the %2</source>
+        <translation>Fonds %1 word nie deur die %2 aangebied nie</translation>
+    </message>
+    <message>
+        <source>Fund %1 is not in the catalogue</source>
+        <translation>Fonds %1 is nie in die katalogus nie</translation>
+    </message>
+    <message>
+        <source>Fund %1 was not taken: a fund of the same name is already chosen</source>
+        <translation>Fonds %1 is nie geneem nie: &apos;n fonds met dieselfde naam is reeds gekies</translation>
+    </message>
+    <message>
+        <source>Fund %1 is not among the funds to choose from</source>
+        <translation>Fonds %1 is nie onder die fondse om van te kies nie</translation>
+    </message>
+    <message>
+        <source>The screenshot %1 cannot be written</source>
+        <translation>Die skermskoot %1 kan nie geskryf word nie</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Lêer</translation>
+    </message>
+    <message>
+        <source>&amp;Quote</source>
+        <translation>&amp;Kwotasie</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Wysig</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Aansig</translation>
+    </message>
+    <message>
+        <source>&amp;Sort Quotes By</source>
+        <translation>&amp;Sorteer kwotasies volgens</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
+    </message>
+    <message>
+        <source>&amp;New ...</source>
+        <translation>&amp;Nuut ...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuut</translation>
+    </message>
+    <message>
+        <source>Begin a quote (Ctrl+N)</source>
+        <translation>Begin &apos;n kwotasie (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Maak &amp;oop</translation>
+    </message>
+    <message>
+        <source>Open the chosen quote (Ctrl+O, or Enter in the list)</source>
+        <translation>Maak die gekose kwotasie oop (Ctrl+O, of Enter in die lys)</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;upliseer</translation>
+    </message>
+    <message>
+        <source>Make a copy of the chosen quote (Ctrl+D)</source>
+        <translation>Maak &apos;n kopie van die gekose kwotasie (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Skrap</translation>
+    </message>
+    <message>
+        <source>Delete the chosen quote (Del in the list); Undo brings it back</source>
+        <translation>Skrap die gekose kwotasie (Del in die lys); Ontdoen bring dit terug</translation>
+    </message>
+    <message>
+        <source>&amp;Clients ...</source>
+        <translation>&amp;Kliënte ...</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Kliënte</translation>
+    </message>
+    <message>
+        <source>&amp;Import Catalogue ...</source>
+        <translation>Voer katalogus &amp;in ...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Voer in</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>V&amp;erlaat</translation>
+    </message>
+    <message>
+        <source>P&amp;revious</source>
+        <translation>V&amp;orige</translation>
+    </message>
+    <message>
+        <source>The page before (Ctrl+Page Up)</source>
+        <translation>Die bladsy tevore (Ctrl+Page Up)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>The next page (Ctrl+Page Down)</source>
+        <translation>Die volgende bladsy (Ctrl+Page Down)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luit</translation>
+    </message>
+    <message>
+        <source>Close the quote (Ctrl+W)</source>
+        <translation>Sluit die kwotasie (Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ontdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Herdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Quotes</source>
+        <translation>&amp;Vind kwotasies</translation>
+    </message>
+    <message>
+        <source>Start &amp;Page</source>
+        <translation>&amp;Beginbladsy</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Verfris</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Colours</source>
+        <translation>&amp;Donker kleure</translation>
+    </message>
+    <message>
+        <source>&amp;About Quote Desk</source>
+        <translation>&amp;Oor Quote Desk</translation>
+    </message>
+    <message>
+        <source>Find, add or change a client (Ctrl+Shift+L)</source>
+        <translation>Vind, voeg by of wysig &apos;n kliënt (Ctrl+Shift+L)</translation>
+    </message>
+    <message>
+        <source>Take the funds from a CSV file (Ctrl+Shift+I)</source>
+        <translation>Neem die fondse uit &apos;n CSV-lêer (Ctrl+Shift+I)</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Do the job off screen: choose funds, allocate, print the result.</source>
+        <translation>Doen die werk sonder skerm: kies fondse, deel toe, druk die resultaat.</translation>
+    </message>
+    <message>
+        <source>The investment in rand (100000 when not given).</source>
+        <translation>Die belegging in rand (100000 indien nie gegee nie).</translation>
+    </message>
+    <message>
+        <source>Split by percent or by amount (percent when not given).</source>
+        <translation>Verdeel volgens persentasie (percent) of bedrag (amount); percent indien nie gegee nie.</translation>
+    </message>
+    <message>
+        <source>The IDs of the funds to choose, separated by commas. Without it a few funds are chosen and the amount is allocated.</source>
+        <translation>Die ID&apos;s van die fondse om te kies, deur kommas geskei. Daarsonder word &apos;n paar fondse gekies en die bedrag toegedeel.</translation>
+    </message>
+    <message>
+        <source>Spread the amount evenly over the funds.</source>
+        <translation>Versprei die bedrag eweredig oor die fondse.</translation>
+    </message>
+    <message>
+        <source>Print the result as one JSON object instead of a table.</source>
+        <translation>Druk die resultaat as een JSON-objek in plaas van &apos;n tabel.</translation>
+    </message>
+    <message>
+        <source>The folder for the pictures of each step.</source>
+        <translation>Die vouer vir die prente van elke stap.</translation>
+    </message>
+    <message>
+        <source>The ID of the product to quote on.</source>
+        <translation>Die ID van die produk waarop gekwoteer word.</translation>
+    </message>
+    <message>
+        <source>Take the funds from a CSV file, plain or packed with gzip, with the columns GroupTypeID, GroupTypeDesc, FundGroupID, FundGroupName, FundID, FundName.</source>
+        <translation>Neem die fondse uit &apos;n CSV-lêer, gewoon of met gzip verpak, met die kolomme GroupTypeID, GroupTypeDesc, FundGroupID, FundGroupName, FundID, FundName.</translation>
+    </message>
+    <message>
+        <source>Where the quotes are kept: a file, or postgresql://user@host/database for an office. Without it a file in your own data folder.</source>
+        <translation>Waar die kwotasies bewaar word: &apos;n lêer, of postgresql://user@host/database vir &apos;n kantoor. Daarsonder &apos;n lêer in u eie datavouer.</translation>
+    </message>
+    <message>
+        <source>Speak English or Afrikaans.</source>
+        <translation>Praat Engels of Afrikaans.</translation>
+    </message>
+    <message>
+        <source>Start in dark colours.</source>
+        <translation>Begin in donker kleure.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Druk hierdie hulp.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Druk die weergawe.</translation>
+    </message>
+    <message>
+        <source>Quote Desk: choose funds, spread an investment over them, read the result.
+
+--funds, --allocate, --json and --screenshots belong to the job off screen and imply --headless; so does having no display. That job touches no quotes of yours.
+--product, --amount and --by begin a quote in the window.
+The exit code is 0 when the whole amount was allocated, 1 when some of it is left or too much is given out, 2 when the job could not be done.</source>
+        <translation>Quote Desk: kies fondse, versprei &apos;n belegging daaroor, lees die resultaat.
+
+--funds, --allocate, --json en --screenshots hoort by die werk sonder skerm en sluit --headless in; om geen skerm te hê nie, doen dit ook. Daardie werk raak nie aan u kwotasies nie.
+--product, --amount en --by begin &apos;n kwotasie in die venster.
+Die uittreekode is 0 wanneer die hele bedrag toegedeel is, 1 wanneer iets daarvan oor is of te veel uitgegee is, 2 wanneer die werk nie gedoen kon word nie.</translation>
+    </message>
+    <message>
+        <source>--funds: &quot;%1&quot; is no fund ID</source>
+        <translation>--funds: &quot;%1&quot; is nie &apos;n fonds-ID nie</translation>
+    </message>
+    <message>
+        <source>--funds: fund %1 is given twice</source>
+        <translation>--funds: fonds %1 is twee keer gegee</translation>
+    </message>
+    <message>
+        <source>--language: &quot;%1&quot; is neither en nor af</source>
+        <translation>--language: &quot;%1&quot; is nóg en nóg af</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no option; --help lists them</source>
+        <translation>&quot;%1&quot; is nie &apos;n opsie nie; --help lys hulle</translation>
+    </message>
+    <message>
+        <source>--amount: &quot;%1&quot; is no amount from 0.01 to %2 rand</source>
+        <translation>--amount: &quot;%1&quot; is nie &apos;n bedrag van 0.01 tot %2 rand nie</translation>
+    </message>
+    <message>
+        <source>--by: &quot;%1&quot; is neither percent nor amount</source>
+        <translation>--by: &quot;%1&quot; is nóg percent nóg amount</translation>
+    </message>
+    <message>
+        <source>--product: &quot;%1&quot; is no product ID</source>
+        <translation>--product: &quot;%1&quot; is nie &apos;n produk-ID nie</translation>
+    </message>
+    <message>
+        <source>--database: the job off screen works on a database of its own</source>
+        <translation>--database: die werk sonder skerm werk op &apos;n databasis van sy eie</translation>
+    </message>
+    <message>
+        <source>--database: %1</source>
+        <translation>--database: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductEditors</name>
+    <message>
+        <source>There is no editor for quotes of the %1</source>
+        <translation>Daar is geen redigeerder vir kwotasies van die %1 nie</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Rol na links</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Rol na regs</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::ClientList</name>
+    <message>
+        <source>name, ID number, telephone ...</source>
+        <translation>naam, ID-nommer, telefoon ...</translation>
+    </message>
+    <message>
+        <source>Shows the clients in whose details all these words occur</source>
+        <translation>Wys die kliënte in wie se besonderhede al hierdie woorde voorkom</translation>
+    </message>
+    <message>
+        <source>Find clients</source>
+        <translation>Vind kliënte</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Kliënte</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kliënt</translation>
+    </message>
+    <message>
+        <source>ID number</source>
+        <translation>ID-nommer</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-pos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n client(s)</source>
+        <translation>
+            <numerusform>%n kliënt</numerusform>
+            <numerusform>%n kliënte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n client(s)</source>
+        <translation>
+            <numerusform>%1 van %n kliënt</numerusform>
+            <numerusform>%1 van %n kliënte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::ClientsDialog</name>
+    <message>
+        <source>Clients</source>
+        <translation>Kliënte</translation>
+    </message>
+    <message>
+        <source>&amp;New ...</source>
+        <translation>&amp;Nuut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit ...</source>
+        <translation>&amp;Wysig ...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Skrap</translation>
+    </message>
+    <message>
+        <source>Delete the client %1 %2?</source>
+        <translation>Skrap die kliënt %1 %2?</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::ConflictDialog</name>
+    <message>
+        <source>Quote changed elsewhere</source>
+        <translation>Kwotasie elders gewysig</translation>
+    </message>
+    <message>
+        <source>Somebody else</source>
+        <translation>Iemand anders</translation>
+    </message>
+    <message>
+        <source>%1 has deleted this quote while you were editing it. Your version has not been saved. What is to be done?</source>
+        <translation>%1 het hierdie kwotasie geskrap terwyl u dit gewysig het. U weergawe is nie gestoor nie. Wat moet gedoen word?</translation>
+    </message>
+    <message>
+        <source>%1 has saved this quote at %2 while you were editing it. Your version has not been saved. Which one counts?</source>
+        <translation>%1 het hierdie kwotasie om %2 gestoor terwyl u dit gewysig het. U weergawe is nie gestoor nie. Watter een geld?</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Verskille</translation>
+    </message>
+    <message>
+        <source>Differs in</source>
+        <translation>Verskil in</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>Myne</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Hulle s&apos;n</translation>
+    </message>
+    <message>
+        <source>Keep &amp;mine</source>
+        <translation>Behou &amp;myne</translation>
+    </message>
+    <message>
+        <source>Brings the quote back with your version</source>
+        <translation>Bring die kwotasie met u weergawe terug</translation>
+    </message>
+    <message>
+        <source>Your version replaces theirs</source>
+        <translation>U weergawe vervang hulle s&apos;n</translation>
+    </message>
+    <message>
+        <source>Take &amp;theirs</source>
+        <translation>Neem &amp;hulle s&apos;n</translation>
+    </message>
+    <message>
+        <source>Their version is shown; what you changed is lost</source>
+        <translation>Hulle weergawe word gewys; wat u gewysig het, gaan verlore</translation>
+    </message>
+    <message>
+        <source>Save mine as a &amp;copy</source>
+        <translation>Stoor myne as &apos;n &amp;kopie</translation>
+    </message>
+    <message>
+        <source>Your version becomes a quote of its own; theirs stays</source>
+        <translation>U weergawe word &apos;n kwotasie van sy eie; hulle s&apos;n bly</translation>
+    </message>
+    <message>
+        <source>&amp;Go on editing</source>
+        <translation>&amp;Gaan voort met wysig</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kliënt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrywing</translation>
+    </message>
+    <message>
+        <source>Amount (R)</source>
+        <translation>Bedrag (R)</translation>
+    </message>
+    <message>
+        <source>by amount</source>
+        <translation>volgens bedrag</translation>
+    </message>
+    <message>
+        <source>by percent</source>
+        <translation>volgens persentasie</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Verdeel</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Besonderhede</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>gewysig</translation>
+    </message>
+    <message>
+        <source>as saved</source>
+        <translation>soos gestoor</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::ErrorDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarskuwing</translation>
+    </message>
+    <message>
+        <source>Details of the error</source>
+        <translation>Besonderhede van die fout</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Besonderhede</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>K&amp;opieer</translation>
+    </message>
+    <message>
+        <source>Copy the message with its details</source>
+        <translation>Kopieer die boodskap met sy besonderhede</translation>
+    </message>
+    <message>
+        <source>Something unexpected went wrong.</source>
+        <translation>Iets onverwags het verkeerd gegaan.</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::FundsPage</name>
+    <message>
+        <source>  Fund allocation</source>
+        <translation>  Fondstoedeling</translation>
+    </message>
+    <message>
+        <source>Funds for the %1</source>
+        <translation>Fondse vir die %1</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>inskrywing</translation>
+    </message>
+    <message>
+        <source>choice of funds</source>
+        <translation>keuse van fondse</translation>
+    </message>
+    <message>
+        <source>removal</source>
+        <translation>verwydering</translation>
+    </message>
+    <message>
+        <source>clearing</source>
+        <translation>leegmaak</translation>
+    </message>
+    <message>
+        <source>allocation</source>
+        <translation>toedeling</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>herstel</translation>
+    </message>
+    <message>
+        <source>%1: %2%, %3 (no longer offered)</source>
+        <translation>%1: %2%, %3 (nie meer aangebied nie)</translation>
+    </message>
+    <message>
+        <source>split by amount</source>
+        <translation>verdeling volgens bedrag</translation>
+    </message>
+    <message>
+        <source>split by percent</source>
+        <translation>verdeling volgens persentasie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not taken: the investment is an amount from 0.00 to %2, such as 1 000,50 or 1000.50</source>
+        <translation>&quot;%1&quot; word nie aanvaar nie: die belegging is &apos;n bedrag van 0.00 tot %2, soos 1 000,50 of 1000.50</translation>
+    </message>
+    <message>
+        <source>change of the investment</source>
+        <translation>wysiging van die belegging</translation>
+    </message>
+    <message>
+        <source>Fund ID</source>
+        <translation>Fonds-ID</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Persentasie</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>pasting</source>
+        <translation>plak</translation>
+    </message>
+    <message>
+        <source>There are no lines of funds to paste</source>
+        <translation>Daar is geen reëls met fondse om te plak nie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fund(s) pasted</source>
+        <translation>
+            <numerusform>%n fonds geplak</numerusform>
+            <numerusform>%n fondse geplak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) could not be used</source>
+        <translation>
+            <numerusform>%n reël kon nie gebruik word nie</numerusform>
+            <numerusform>%n reëls kon nie gebruik word nie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::ImportReportDialog</name>
+    <message>
+        <source>Catalogue import</source>
+        <translation>Katalogusinvoer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n fund(s) imported.</source>
+        <translation>
+            <numerusform>%1: %n fonds ingevoer.</numerusform>
+            <numerusform>%1: %n fondse ingevoer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every line was good.</source>
+        <translation>Elke reël was goed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) left out:</source>
+        <translation>
+            <numerusform>%n reël weggelaat:</numerusform>
+            <numerusform>%n reëls weggelaat:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Reël %1: %2</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Reëls weggelaat</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>K&amp;opieer</translation>
+    </message>
+    <message>
+        <source>Importing %1 ...</source>
+        <translation>Voer %1 in ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::LivingAnnuityForm</name>
+    <message>
+        <source>The yearly income is missing.</source>
+        <translation>Die jaarlikse inkomste ontbreek.</translation>
+    </message>
+    <message>
+        <source>The yearly income is from 2.50 to 17.50 percent of the capital, which is from R %1 to R %2.</source>
+        <translation>Die jaarlikse inkomste is van 2.50 tot 17.50 persent van die kapitaal, dit is van R %1 tot R %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::MainWindow</name>
+    <message>
+        <source>Delete Quote</source>
+        <translation>Skrap kwotasie</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Open quotes</source>
+        <translation>Oop kwotasies</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Lint</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Kwotasies</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Kantoor</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Kwotasie</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Bladsye</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Stappe</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fondse</translation>
+    </message>
+    <message>
+        <source>&amp;Client</source>
+        <translation>&amp;Kliënt</translation>
+    </message>
+    <message>
+        <source>&amp;Product</source>
+        <translation>&amp;Produk</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beskrywing</translation>
+    </message>
+    <message>
+        <source>&amp;Amount</source>
+        <translation>B&amp;edrag</translation>
+    </message>
+    <message>
+        <source>&amp;State</source>
+        <translation>&amp;Toestand</translation>
+    </message>
+    <message>
+        <source>C&amp;hanged</source>
+        <translation>&amp;Gewysig</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ontdoen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Herdoen</translation>
+    </message>
+    <message>
+        <source>The quote has been saved</source>
+        <translation>Die kwotasie is gestoor</translation>
+    </message>
+    <message>
+        <source>What is typed cannot be kept against a crash: %1</source>
+        <translation>Wat getik word, kan nie teen &apos;n ineenstorting bewaar word nie: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>&quot;%1&quot; het wysigings wat nie gestoor is nie. Stoor dit?</translation>
+    </message>
+    <message>
+        <source>The quote has been copied</source>
+        <translation>Die kwotasie is gekopieer</translation>
+    </message>
+    <message>
+        <source>The quote has been deleted; Undo brings it back</source>
+        <translation>Die kwotasie is geskrap; Ontdoen bring dit terug</translation>
+    </message>
+    <message>
+        <source>Import a catalogue</source>
+        <translation>Voer &apos;n katalogus in</translation>
+    </message>
+    <message>
+        <source>Catalogues (*.csv *.csv.gz)</source>
+        <translation>Katalogusse (*.csv *.csv.gz)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle lêers (*)</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; the catalogue is as it was</source>
+        <translation>Die invoer is gekanselleer; die katalogus is soos dit was</translation>
+    </message>
+    <message>
+        <source>About Quote Desk</source>
+        <translation>Oor Quote Desk</translation>
+    </message>
+    <message>
+        <source>Quote Desk %1
+
+Choose funds, spread an investment over them, read the result.
+
+Quotes: %2</source>
+        <translation>Quote Desk %1
+
+Kies fondse, versprei &apos;n belegging daaroor, lees die resultaat.
+
+Kwotasies: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::ModuleTabs</name>
+    <message>
+        <source>There is no module to open.</source>
+        <translation>Daar is geen module om oop te maak nie.</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Sluit %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::NewQuoteDialog</name>
+    <message>
+        <source>New quote</source>
+        <translation>Nuwe kwotasie</translation>
+    </message>
+    <message>
+        <source>&amp;Product</source>
+        <translation>&amp;Produk</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produk</translation>
+    </message>
+    <message>
+        <source>&amp;Client (can be chosen later)</source>
+        <translation>&amp;Kliënt (kan later gekies word)</translation>
+    </message>
+    <message>
+        <source>&amp;New client ...</source>
+        <translation>&amp;Nuwe kliënt ...</translation>
+    </message>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Begin</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::QuoteForm</name>
+    <message>
+        <source>Funds</source>
+        <translation>Fondse</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Besonderhede</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Inkomste</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Opsomming</translation>
+    </message>
+    <message>
+        <source>Pages of the quote</source>
+        <translation>Bladsye van die kwotasie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrywing</translation>
+    </message>
+    <message>
+        <source>Investor</source>
+        <translation>Belegger</translation>
+    </message>
+    <message>
+        <source>New client</source>
+        <translation>Nuwe kliënt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Stoor</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ontdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Herdoen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy funds</source>
+        <translation>K&amp;opieer fondse</translation>
+    </message>
+    <message>
+        <source>&amp;Paste funds</source>
+        <translation>&amp;Plak fondse</translation>
+    </message>
+    <message>
+        <source>Fact s&amp;heet</source>
+        <translation>Fonds&amp;blad</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>D&amp;ruk...</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>Stoor as PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>%1 - Quote</source>
+        <translation>%1 - Kwotasie</translation>
+    </message>
+    <message>
+        <source>No investor is chosen.</source>
+        <translation>Geen belegger is gekies nie.</translation>
+    </message>
+    <message>
+        <source>The investment is nothing yet.</source>
+        <translation>Daar is nog geen belegging nie.</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gestoor as %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::QuoteSession</name>
+    <message>
+        <source>The catalogue has no product %1</source>
+        <translation>Die katalogus het geen produk %1 nie</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Stoor as PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-lêers (*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is no fact sheet for the %1</source>
+        <translation>Daar is geen fondsblad vir die %1 nie</translation>
+    </message>
+    <message>
+        <source>The fact sheet&apos;s address is no address of a web page</source>
+        <translation>Die fondsblad se adres is nie die adres van &apos;n webblad nie</translation>
+    </message>
+    <message>
+        <source>No program could be found that opens the fact sheet</source>
+        <translation>Geen program kon gevind word wat die fondsblad oopmaak nie</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::RecoveryDialog</name>
+    <message>
+        <source>Unsaved quotes</source>
+        <translation>Ongestoorde kwotasies</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quote Desk ended before %n quote(s) could be saved. What was typed has been kept.</source>
+        <translation>
+            <numerusform>Quote Desk het geëindig voordat %n kwotasie gestoor kon word. Wat getik is, is bewaar.</numerusform>
+            <numerusform>Quote Desk het geëindig voordat %n kwotasies gestoor kon word. Wat getik is, is bewaar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kliënt</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produk</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrywing</translation>
+    </message>
+    <message>
+        <source>Amount (R)</source>
+        <translation>Bedrag (R)</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Bewaar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Herstel</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Gooi weg</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>Opens the ticked quotes as they were typed</source>
+        <translation>Maak die gemerkte kwotasies oop soos hulle getik is</translation>
+    </message>
+    <message>
+        <source>Drops what was typed in the ticked quotes</source>
+        <translation>Gooi weg wat in die gemerkte kwotasies getik is</translation>
+    </message>
+    <message>
+        <source>Asks again at the next start</source>
+        <translation>Vra weer by die volgende begin</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop what was typed in %n quote(s)? It cannot be brought back.</source>
+        <translation>
+            <numerusform>Gooi weg wat in %n kwotasie getik is? Dit kan nie teruggebring word nie.</numerusform>
+            <numerusform>Gooi weg wat in %n kwotasies getik is? Dit kan nie teruggebring word nie.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::SplitChart</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Verdeel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other fund(s)</source>
+        <translation>
+            <numerusform>%n ander fonds</numerusform>
+            <numerusform>%n ander fondse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not allocated</source>
+        <translation>Nie toegedeel nie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 too much</source>
+        <translation>%1 te veel</translation>
+    </message>
+    <message>
+        <source>No funds yet</source>
+        <translation>Nog geen fondse nie</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::StartPage</name>
+    <message>
+        <source>Client</source>
+        <translation>Kliënt</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produk</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrywing</translation>
+    </message>
+    <message>
+        <source>Amount (R)</source>
+        <translation>Bedrag (R)</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Gewysig</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Fund catalogue</source>
+        <translation>Fondskatalogus</translation>
+    </message>
+    <message>
+        <source>Enter or a double click begins a quote for the product</source>
+        <translation>Enter of &apos;n dubbelklik begin &apos;n kwotasie vir die produk</translation>
+    </message>
+    <message>
+        <source>There are no quotes yet. Choose New to begin one.</source>
+        <translation>Daar is nog geen kwotasies nie. Kies Nuut om een te begin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quote(s)</source>
+        <translation>
+            <numerusform>%n kwotasie</numerusform>
+            <numerusform>%n kwotasies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n quote(s)</source>
+        <translation>
+            <numerusform>%1 van %n kwotasie</numerusform>
+            <numerusform>%1 van %n kwotasies</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDesk::SummaryPage</name>
+    <message>
+        <source>Fund</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Persentasie</translation>
+    </message>
+    <message>
+        <source>Amount (R)</source>
+        <translation>Bedrag (R)</translation>
+    </message>
+    <message>
+        <source>none chosen yet</source>
+        <translation>nog geen gekies nie</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Still to be completed:
+%1</source>
+        <translation>Moet nog voltooi word:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteReport</name>
+    <message>
+        <source>Client</source>
+        <translation>Kliënt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrywing</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Investment (R)</source>
+        <translation>Belegging (R)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Persentasie</translation>
+    </message>
+    <message>
+        <source>Amount (R)</source>
+        <translation>Bedrag (R)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Bladsy %1 van %2</translation>
+    </message>
+    <message>
+        <source>Draft - %1</source>
+        <translation>Konsep - %1</translation>
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation>KONSEP</translation>
+    </message>
+    <message>
+        <source>Fully allocated</source>
+        <translation>Ten volle toegedeel</translation>
+    </message>
+    <message>
+        <source>Draft: no funds chosen</source>
+        <translation>Konsep: geen fondse gekies nie</translation>
+    </message>
+    <message>
+        <source>Draft: %1 (%2%) more is given out than there is</source>
+        <translation>Konsep: %1 (%2%) meer word uitgegee as wat daar is</translation>
+    </message>
+    <message>
+        <source>Draft: %1 (%2%) is not allocated</source>
+        <translation>Konsep: %1 (%2%) is nie toegedeel nie</translation>
+    </message>
+    <message>
+        <source>%1 (no longer offered)</source>
+        <translation>%1 (nie meer aangebied nie)</translation>
+    </message>
+    <message>
+        <source>Given out too much</source>
+        <translation>Te veel uitgegee</translation>
+    </message>
+    <message>
+        <source>Not allocated</source>
+        <translation>Nie toegedeel nie</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used</source>
+        <translation>Die drukker kan nie gebruik word nie</translation>
+    </message>
+    <message>
+        <source>The printer does not take another page</source>
+        <translation>Die drukker neem nie nog &apos;n bladsy nie</translation>
+    </message>
+    <message>
+        <source>The quote could not be printed to its end</source>
+        <translation>Die kwotasie kon nie tot die einde gedruk word nie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan nie geskryf word nie: %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteStore</name>
+    <message>
+        <source>The client has been removed by somebody else; choose another one.</source>
+        <translation>Die kliënt is deur iemand anders verwyder; kies &apos;n ander een.</translation>
+    </message>
+    <message>
+        <source>The quote is no longer there; somebody else has removed it.</source>
+        <translation>Die kwotasie is nie meer daar nie; iemand anders het dit verwyder.</translation>
+    </message>
+    <message>
+        <source>The quote has been removed by somebody else.</source>
+        <translation>Die kwotasie is deur iemand anders verwyder.</translation>
+    </message>
+    <message>
+        <source>The quote has been changed by %1 in the meantime.</source>
+        <translation>Die kwotasie is intussen deur %1 gewysig.</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (kopie)</translation>
+    </message>
+    <message>
+        <source>The client is no longer there; somebody else has removed it.</source>
+        <translation>Die kliënt is nie meer daar nie; iemand anders het dit verwyder.</translation>
+    </message>
+    <message>
+        <source>The client cannot be removed while there are quotes for it.</source>
+        <translation>Die kliënt kan nie verwyder word terwyl daar kwotasies daarvoor is nie.</translation>
+    </message>
+    <message>
+        <source>The draft has been opened in another window of the program.</source>
+        <translation>Die konsep is in &apos;n ander venster van die program oopgemaak.</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteTable</name>
+    <message>
+        <source>Allocated</source>
+        <translation>Toegedeel</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Konsep</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteText</name>
+    <message>
+        <source>The draft is damaged</source>
+        <translation>Die konsep is beskadig</translation>
+    </message>
+</context>
+<context>
+    <name>RunningInstance</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Die vouer %1 kan nie geskryf word nie.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>The database %1 belongs to another program.</source>
+        <translation>Die databasis %1 behoort aan &apos;n ander program.</translation>
+    </message>
+    <message>
+        <source>The database %1 was made by a newer version of Quote Desk (its tables are of version %2, this program knows up to %3).</source>
+        <translation>Die databasis %1 is deur &apos;n nuwer weergawe van Quote Desk gemaak (sy tabelle is van weergawe %2, hierdie program ken tot %3).</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>Vi&amp;nd</translation>
+    </message>
+    <message>
+        <source>client, product, description, amount ...</source>
+        <translation>kliënt, produk, beskrywing, bedrag ...</translation>
+    </message>
+    <message>
+        <source>Shows the quotes in which all these words occur (Ctrl+F)</source>
+        <translation>Wys die kwotasies waarin al hierdie woorde voorkom (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find quotes</source>
+        <translation>Vind kwotasies</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Kwotasies</translation>
+    </message>
+</context>
+<context>
+    <name>StoreLocation</name>
+    <message>
+        <source>&quot;%1&quot; is neither a file nor postgresql://user:password@host:port/database</source>
+        <translation>&quot;%1&quot; is nóg &apos;n lêer nóg postgresql://user:password@host:port/database</translation>
+    </message>
+    <message>
+        <source>The database address is not understood; it is to be postgresql://user:password@host:port/database</source>
+        <translation>Die databasisadres word nie verstaan nie; dit moet postgresql://user:password@host:port/database wees</translation>
+    </message>
+    <message>
+        <source>The database address %1 does not name a database</source>
+        <translation>Die databasisadres %1 noem geen databasis nie</translation>
+    </message>
+    <message>
+        <source>The database address has an unknown part &quot;%1&quot;</source>
+        <translation>Die databasisadres het &apos;n onbekende deel &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Product</source>
+        <translation>Produk</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kliënt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrywing</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarskuwing</translation>
+    </message>
+    <message>
+        <source>Split of the investment</source>
+        <translation>Verdeling van die belegging</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>D&amp;ruk...</translation>
+    </message>
+    <message>
+        <source>Prints the quote</source>
+        <translation>Druk die kwotasie</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>Stoor as PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Saves the quote as a PDF file</source>
+        <translation>Stoor die kwotasie as &apos;n PDF-lêer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>--product: there is no product %1, only %2</source>
+        <translation>--product: daar is geen produk %1 nie, slegs %2</translation>
+    </message>
+    <message>
+        <source>No folder for the job&apos;s database: %1</source>
+        <translation>Geen vouer vir die werk se databasis nie: %1</translation>
+    </message>
+    <message>
+        <source>Screenshots: %1
+</source>
+        <translation>Skermskote: %1
+</translation>
+    </message>
+</context>
+</TS>
