@@ -1,88 +1,131 @@
 #include "ZelTest.h"
 // labels: postgresql slow
 
-#include "PostgresServer.h"
+#include "Child.h"
 #include "StoreTesting.h"
 
+#include "catalogue/CatalogueDatabase.h"
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QSqlError>
 
-#include <csignal>
-#include <cstdio>
+#include <cerrno>
+#include <thread>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace StoreTesting;
 
 namespace
 {
 
-constexpr int FundsOfKilled = 400;
+int writesLeft = 0;
 
-/// What the program does that is to be killed: it saves the next quote over the last, and says when each save
-/// has come back. It never ends by itself.
-int saveForEver(const QString &location)
+ssize_t writeWhileThereIsRoom(int file, const void *bytes, size_t size, off_t at)
 {
-    try {
-        const auto store = QuoteStore::open(StoreLocation::fromText(location));
-        Quote last = store->quote(store->quotes().constFirst().quoteID);
-        store->keepDraft(QStringLiteral("draft"), last);
-        for (int number = numberOf(last) + 1;; ++number) {
-            Quote next = numberedQuote(number, FundsOfKilled);
-            next.quoteID = last.quoteID;
-            next.revision = last.revision;
-            store->save(next);
-            last = next;
-            std::printf("%d\n", number);
-            std::fflush(stdout);
-        }
-    } catch (const StoreError &error) {
-        std::fprintf(stderr, "%s %s\n", qPrintable(error.message()), qPrintable(error.details()));
-    }
-    return 1;
+    if (writesLeft-- > 0)
+        return pwrite(file, bytes, size, at);
+    errno = ENOSPC;
+    return -1;
 }
+
+ssize_t writeUntilKilled(int file, const void *bytes, size_t size, off_t at)
+{
+    if (writesLeft-- == 0)
+        raise(SIGKILL);
+    return pwrite(file, bytes, size, at);
+}
+
+/// Puts other functions in the place of those with which the database library writes its files, for as long
+/// as it lives.
+class WritesReplaced
+{
+public:
+    enum What { DiskFills, ProcessIsKilled };
+
+    /// @p writes of them still go through.
+    WritesReplaced(What what, int writes) : m_files(sqlite3_vfs_find(nullptr))
+    {
+        writesLeft = writes;
+        const auto replace = [this](const char *name, auto *function) {
+            return m_files->xSetSystemCall(m_files, name, reinterpret_cast<sqlite3_syscall_ptr>(function)) ==
+                   SQLITE_OK;
+        };
+        auto *const write = what == DiskFills ? &writeWhileThereIsRoom : &writeUntilKilled;
+        if (!replace("pwrite64", write) && !replace("pwrite", write))
+            qFatal("The library's way to write cannot be replaced");
+    }
+    ~WritesReplaced() { m_files->xSetSystemCall(m_files, nullptr, nullptr); }
+    Q_DISABLE_COPY_MOVE(WritesReplaced)
+
+private:
+    sqlite3_vfs *m_files;
+};
 
 } // namespace
 
-/// What goes wrong around the store: files, disks, servers and programs.
-class tst_storefaults : public ZelTest
+/// Faults of a database's file.
+class FileFaults : public ZelTest
 {
     Q_OBJECT
-public:
-    explicit tst_storefaults(PostgresServer &server) : m_server(server) {}
 
 private Q_SLOTS:
+    void init() override;
+    void cleanup();
+
     void addresses_data();
     void addresses();
-    void refusesWhatIsNoDatabase_data();
-    void refusesWhatIsNoDatabase();
-    void refusesFoldersThatCannotBeWritten();
-    void fullDatabase();
-    void fullDisk();
-    void waitsForAnotherWriter();
-    void serverThatDoesNotAnswer();
-    void serverStoppedInTheMiddleOfASave();
-    void saveThatWentThroughUnheard();
-    void killedAtAnyMoment_data();
-    void killedAtAnyMoment();
+    void aFileThatIsNoDatabase_data();
+    void aFileThatIsNoDatabase();
+    void theDatabaseOfAnotherProgram();
+    void aDamagedFile();
+    void aFolderInThePlaceOfTheFile();
+    void whatCannotBeWritten_data();
+    void whatCannotBeWritten();
+    void aFullDiskAtAnyWriteOfASave();
+    void aFullDiskWhileTheFileIsMade();
+    void aFullDiskDuringAnImport();
+    void noFileMayGrow();
+    void killedAtEachWriteOfASave();
+    void anotherProgramHoldsTheFile();
 
 private:
-    StoreLocation serverLocation(const QString &database) const
+    std::unique_ptr<QuoteStore> open() const { return QuoteStore::open(m_location); }
+    void write(const QByteArray &content) const;
+    QString openError() const
     {
-        return StoreLocation::fromText(
-            QStringLiteral("postgresql://zel@/%1?host=%2").arg(database, m_server.Host()));
+        return storeErrorOf([this] { open(); });
     }
 
-    PostgresServer &m_server;
-    QTemporaryDir m_folder;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    StoreLocation m_location;
 };
 
-void tst_storefaults::addresses_data()
+void FileFaults::init()
+{
+    ZelTest::init();
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_location = newDatabase(nullptr, *m_folder, QStringLiteral("quotes"));
+}
+
+void FileFaults::cleanup()
+{
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+}
+
+void FileFaults::write(const QByteArray &content) const
+{
+    QFile file(m_location.file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("The test's file cannot be written");
+}
+
+void FileFaults::addresses_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -108,7 +151,7 @@ void tst_storefaults::addresses_data()
         "The database address has an unknown part \"colour\"");
 }
 
-void tst_storefaults::addresses()
+void FileFaults::addresses()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
@@ -119,103 +162,205 @@ void tst_storefaults::addresses()
     QCOMPARE(location.isServer(), shown.startsWith(QStringLiteral("postgres")));
 }
 
-void tst_storefaults::refusesWhatIsNoDatabase_data()
+void FileFaults::aFileThatIsNoDatabase_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("text") << QByteArray("Dear reader, this is a letter.\n").repeated(200)
-                          << QStringLiteral("The file is no database.");
-    QTest::newRow("short text") << QByteArray("x") << QStringLiteral("The file is no database.");
-    QByteArray damaged = "SQLite format 3";
-    damaged.append('\0').append(QByteArray("\x10\x00\x02\x02\x00\x40\x20\x20", 8)).append(5000, '\x55');
-    QTest::newRow("damaged") << damaged << QStringLiteral("The file is");
+    QTest::newRow("a letter") << QByteArray("Dear reader,\nthis is a letter.\n").repeated(100);
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\x00",
+                                          8)
+                                   .repeated(1000);
+    QTest::newRow("short") << QByteArray("x");
+    QTest::newRow("nearly one") << QByteArray("SQLite format 2\0", 16).repeated(200);
 }
 
-void tst_storefaults::refusesWhatIsNoDatabase()
+void FileFaults::aFileThatIsNoDatabase()
 {
     QFETCH(QByteArray, content);
-    QFETCH(QString, reason);
-    const StoreLocation location = fileLocation(m_folder, "letter.db");
-    QFile file(location.file);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    file.close();
-    const QString message = storeErrorOf([&] { QuoteStore::open(location); });
-    QVERIFY2(
-        message.startsWith(QStringLiteral("The database %1 cannot be used. ").arg(location.text()) + reason),
-        qPrintable(message));
-    // Not a byte of somebody's file has changed.
+    write(content);
+    QCOMPARE(
+        openError(),
+        QStringLiteral("The database %1 cannot be used. The file is no database.").arg(m_location.text()));
+    QFile file(m_location.file);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
-    QVERIFY(file.remove());
 }
 
-void tst_storefaults::refusesFoldersThatCannotBeWritten()
+void FileFaults::theDatabaseOfAnotherProgram()
 {
-    // A file where a folder is to be, and a folder where the file is to be.
-    QFile file(m_folder.filePath(QStringLiteral("file")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    StoreLocation location;
-    location.file = file.fileName() + QStringLiteral("/deeper/quotes.db");
-    QCOMPARE(storeErrorOf([&] { QuoteStore::open(location); }),
-             QStringLiteral("The folder %1/deeper cannot be made.").arg(file.fileName()));
-    location.file = m_folder.path();
-    QVERIFY(storeErrorOf([&] { QuoteStore::open(location); }).startsWith(QStringLiteral("The database ")));
-
-    QTemporaryDir folder;
-    location = fileLocation(folder, "quotes.db");
-    Quote quote = numberedQuote(1, 2);
-    QuoteStore::open(location)->save(quote);
-    const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    const auto readable = QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(location.file, QFile::ReadOwner | QFile::ReadOther));
-    QVERIFY(QFile::setPermissions(folder.path(), readable));
     {
-        // Permissions do not bind the superuser, so the work is done as nobody.
-        constexpr uid_t Nobody = 65534;
+        const RawConnection raw(m_location);
+        raw.run(QStringLiteral("CREATE TABLE songs (Title TEXT)"));
+        raw.run(QStringLiteral("INSERT INTO songs VALUES ('Sarie Marais')"));
+    }
+    QCOMPARE(openError(),
+             QStringLiteral("The database %1 belongs to another program.").arg(m_location.text()));
+    const RawConnection raw(m_location);
+    QCOMPARE(raw.run(QStringLiteral("SELECT group_concat(name) FROM sqlite_master")).toString(),
+             QStringLiteral("songs"));
+}
+
+void FileFaults::aDamagedFile()
+{
+    Quote quote = numberedQuote(1, 50);
+    open()->save(quote);
+    QFile file(m_location.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray rubbish(static_cast<qsizetype>(file.size()) - 4096, '\xa5');
+    QVERIFY(file.seek(4096));
+    QCOMPARE(file.write(rubbish), rubbish.size());
+    file.close();
+    QCOMPARE(openError(),
+             QStringLiteral("The database %1 cannot be used. The file is damaged.").arg(m_location.text()));
+}
+
+void FileFaults::aFolderInThePlaceOfTheFile()
+{
+    QVERIFY(QDir().mkpath(m_location.file));
+    const QString message = openError();
+    QVERIFY2(message.startsWith(QStringLiteral("The database %1 cannot be used. ").arg(m_location.text())),
+             qPrintable(message));
+    // And a file in the place of a folder.
+    m_location.file = m_folder->filePath(QStringLiteral("letter/quotes.db"));
+    QFile letter(m_folder->filePath(QStringLiteral("letter")));
+    QVERIFY(letter.open(QIODevice::WriteOnly));
+    QCOMPARE(openError(), QStringLiteral("The folder %1 cannot be made.").arg(letter.fileName()));
+}
+
+void FileFaults::whatCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("the folder, no file yet") << false << false << false;
+    QTest::newRow("the file") << true << false << true;
+    QTest::newRow("the folder around a file") << true << true << false;
+    QTest::newRow("both") << true << false << false;
+}
+
+void FileFaults::whatCannotBeWritten()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, folderWritable);
+    Quote quote = numberedQuote(1, 20);
+    if (fileExists)
+        open()->save(quote);
+    const auto allow = [this](bool file, bool folder) {
+        if (QFile::exists(m_location.file))
+            chmod(qPrintable(m_location.file), file ? 0666 : 0444);
+        chmod(qPrintable(m_folder->path()), folder ? 0777 : 0555);
+    };
+    allow(fileWritable, folderWritable);
+    {
+        // The system's own user may write everything.
         const bool isRoot = geteuid() == 0;
-        QVERIFY(!isRoot || seteuid(Nobody) == 0);
+        constexpr uid_t Nobody = 65534;
         const auto back = qScopeGuard([isRoot] {
             if (isRoot && seteuid(0) != 0)
-                qFatal("The test's user cannot be restored");
+                qFatal("The test's rights are gone");
         });
-        const QString message =
-            QStringLiteral("The database %1 cannot be used. It cannot be written; the file or "
-                           "its folder is read-only.");
-        QCOMPARE(storeErrorOf([&] { QuoteStore::open(location); }), message.arg(location.text()));
-        const StoreLocation other = fileLocation(folder, "other.db");
-        QCOMPARE(storeErrorOf([&] { QuoteStore::open(other); }), message.arg(other.text()));
+        if (isRoot)
+            QCOMPARE(seteuid(Nobody), 0);
+        const QString message = openError();
+        QVERIFY2(message == QStringLiteral("The database %1 cannot be used. It cannot be written; the file "
+                                           "or its folder is read-only.")
+                                .arg(m_location.text()),
+                 qPrintable(message));
     }
-    QVERIFY(QFile::setPermissions(folder.path(), writable));
-    QVERIFY(QFile::setPermissions(location.file, QFile::ReadOwner | QFile::WriteOwner));
-    QVERIFY(QuoteStore::open(location)->quote(quote.quoteID) == quote);
+    allow(true, true);
+    if (fileExists)
+        QVERIFY(open()->quote(quote.quoteID) == quote);
+    else
+        QVERIFY(!QFile::exists(m_location.file));
 }
 
-void tst_storefaults::fullDatabase()
+void FileFaults::aFullDiskAtAnyWriteOfASave()
 {
-    const auto store = QuoteStore::open(fileLocation(m_folder, "full.db"));
-    Quote quote = numberedQuote(1, 5);
+    const auto store = open();
+    Quote quote = numberedQuote(1, 60);
     store->save(quote);
-    const int pages = store->database().single(QStringLiteral("PRAGMA page_count")).toInt();
-    store->database().run(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2)).next();
-
-    Quote large = numberedQuote(2, 5000);
-    large.quoteID = quote.quoteID;
-    large.revision = quote.revision;
-    const Quote before = large;
-    QCOMPARE(
-        storeErrorOf([&] { store->save(large); }),
-        QStringLiteral("The database %1 cannot be used. The disk is full.").arg(store->location().text()));
-    QVERIFY(large == before);
-    QVERIFY(store->quote(quote.quoteID) == quote);
-
-    store->database().run(QStringLiteral("PRAGMA max_page_count = 1000000")).next();
-    store->save(large);
-    QVERIFY(store->quote(quote.quoteID) == large);
+    int writes = 0;
+    for (;; ++writes) {
+        Quote next = numberedQuote(2, 90);
+        next.quoteID = quote.quoteID;
+        next.revision = quote.revision;
+        const Quote typed = next;
+        QString message;
+        {
+            const WritesReplaced replaced(WritesReplaced::DiskFills, writes);
+            message = storeErrorOf([&] { store->save(next); });
+        }
+        if (message.isEmpty())
+            break;
+        QCOMPARE(message,
+                 QStringLiteral("The database %1 cannot be used. The disk is full.").arg(m_location.text()));
+        // What was typed is as it was, and what is stored too, for this program and for another one.
+        QVERIFY(next == typed);
+        QVERIFY(store->quote(quote.quoteID) == quote);
+        QVERIFY(open()->quote(quote.quoteID) == quote);
+    }
+    qInfo("A save has %d writes", writes);
+    QVERIFY(writes >= 3);
+    QCOMPARE(numberOf(store->quote(quote.quoteID)), 2);
+    QCOMPARE(store->quote(quote.quoteID).revision, 2);
 }
 
-void tst_storefaults::fullDisk()
+void FileFaults::aFullDiskWhileTheFileIsMade()
 {
-    const auto store = QuoteStore::open(fileLocation(m_folder, "disk.db"));
+    int failures = 0;
+    // The whole embedded catalogue is written: not every write is tried.
+    for (int writes = 0;; writes += 1 + writes / 4) {
+        QString message;
+        {
+            const WritesReplaced replaced(WritesReplaced::DiskFills, writes);
+            message = openError();
+        }
+        if (message.isEmpty())
+            break;
+        ++failures;
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("The database %1 cannot be used. The disk ").arg(m_location.text())),
+                 qPrintable(message));
+    }
+    QVERIFY(failures > 10);
+    // With room again the file left behind is made whole.
+    const auto store = open();
+    QVERIFY(CatalogueDatabase(store->database()).hasFund(12));
+    Quote quote = numberedQuote(1, 3);
+    store->save(quote);
+    QVERIFY(open()->quote(quote.quoteID) == quote);
+}
+
+void FileFaults::aFullDiskDuringAnImport()
+{
+    QFile file(m_folder->filePath(QStringLiteral("funds.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("GroupTypeID,GroupTypeDesc,FundGroupID,FundGroupName,FundID,FundName\n");
+    for (int fund = 1; fund <= 5000; ++fund)
+        file.write(QStringLiteral("1,Shares,%1,House %1,%2,Fund number %2\n")
+                       .arg(fund / 50 + 1)
+                       .arg(100'000 + fund)
+                       .toUtf8());
+    file.close();
+    const auto store = open();
+    CatalogueDatabase catalogue(store->database());
+    for (const int writes : {0, 1, 20, 60}) {
+        QString message;
+        {
+            const WritesReplaced replaced(WritesReplaced::DiskFills, writes);
+            message = storeErrorOf([&] { catalogue.importFile(file.fileName(), [](int) { return true; }); });
+        }
+        QVERIFY2(message.contains(QStringLiteral("The disk is full.")), qPrintable(message));
+        QVERIFY(catalogue.hasFund(12));
+        QVERIFY(!catalogue.hasFund(100'001));
+    }
+    QCOMPARE(catalogue.importFile(file.fileName(), [](int) { return true; }).imported, 5000);
+}
+
+void FileFaults::noFileMayGrow()
+{
+    const auto store = open();
     Quote quote = numberedQuote(1, 5);
     store->save(quote);
     Quote large = numberedQuote(2, 20000);
@@ -223,8 +368,8 @@ void tst_storefaults::fullDisk()
     large.revision = quote.revision;
     {
         // No file may grow beyond what the largest one has now, which is how a full disk looks from here.
-        const qint64 size = std::max(QFileInfo(store->location().file).size(),
-                                     QFileInfo(store->location().file + QStringLiteral("-wal")).size());
+        const qint64 size = std::max(QFileInfo(m_location.file).size(),
+                                     QFileInfo(m_location.file + QStringLiteral("-wal")).size());
         const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit former{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &former), 0);
@@ -245,203 +390,321 @@ void tst_storefaults::fullDisk()
     QVERIFY(store->quote(quote.quoteID) == large);
 }
 
-void tst_storefaults::waitsForAnotherWriter()
+void FileFaults::killedAtEachWriteOfASave()
 {
-    const StoreLocation location = fileLocation(m_folder, "busy.db");
-    const auto store = QuoteStore::open(location);
-    const QString name = QStringLiteral("other program");
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        other.setDatabaseName(location.file);
-        QVERIFY(other.open());
-        QSqlQuery query(other);
-        QVERIFY(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        Quote quote = numberedQuote(1, 2);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(
-            storeErrorOf([&] { store->save(quote); }),
-            QStringLiteral("The database %1 cannot be used. Another program is writing to it; try again in a "
-                           "moment.")
-                .arg(location.text()));
-        QVERIFY(clock.elapsed() >= 5000);
-        // Reading goes on all the time, and saving as soon as the other has done.
-        QCOMPARE(store->quotes().size(), 0);
-        QVERIFY(query.exec(QStringLiteral("COMMIT")));
-        store->save(quote);
-        QCOMPARE(store->quotes().size(), 1);
+    Quote quote = numberedQuote(1, 60);
+    open()->save(quote);
+    int stored = 1;
+    int writes = 0;
+    for (bool finished = false; !finished; ++writes) {
+        Child child([&] {
+            const auto store = open();
+            Quote next = numberedQuote(stored + 1, 90);
+            next.quoteID = quote.quoteID;
+            const WritesReplaced replaced(WritesReplaced::ProcessIsKilled, writes);
+            store->save(next, SaveMode::Overwrite);
+            // The library's tidying up when the connection is closed writes too.
+            _exit(0);
+        });
+        finished = child.wait();
+        const int found = numberOf(open()->quote(quote.quoteID));
+        QVERIFY2(found == stored + 1 || (found == stored && !finished),
+                 qPrintable(QStringLiteral("%1 after %2 writes").arg(found).arg(writes)));
+        stored = found;
     }
-    QSqlDatabase::removeDatabase(name);
+    QVERIFY(writes > 3);
 }
 
-void tst_storefaults::serverThatDoesNotAnswer()
+void FileFaults::anotherProgramHoldsTheFile()
 {
-    const StoreLocation nowhere = StoreLocation::fromText(
-        QStringLiteral("postgresql://anna:secret@/desk?host=%1").arg(m_folder.path()));
-    try {
-        QuoteStore::open(nowhere);
-        QFAIL("There is no such server");
-    } catch (const StoreUnreachable &error) {
-        QCOMPARE(error.message(),
-                 QStringLiteral("The database server of postgresql://anna@/desk?host=%1 does not "
-                                "answer.")
-                     .arg(m_folder.path()));
-        QVERIFY(error.details().contains(m_folder.path()));
-        QVERIFY(!error.details().contains(QStringLiteral("secret")));
-    }
-    // A server that answers, but has no such database.
-    QVERIFY_THROWS_EXCEPTION(StoreUnreachable, QuoteStore::open(serverLocation(QStringLiteral("nothing"))));
-}
-
-void tst_storefaults::serverStoppedInTheMiddleOfASave()
-{
-    const auto store = QuoteStore::open(serverLocation(QStringLiteral("postgres")));
-    Quote quote = numberedQuote(1, 20);
+    const auto store = open();
+    Quote quote = numberedQuote(1, 5);
     store->save(quote);
-    // A save takes a second now, and half way through the server is stopped.
-    for (const char *statement : {"CREATE FUNCTION wait_a_second() RETURNS trigger LANGUAGE plpgsql AS"
-                                  " $$ BEGIN PERFORM pg_sleep(1); RETURN NULL; END $$",
-                                  "CREATE TRIGGER slow AFTER INSERT ON quote_funds FOR EACH STATEMENT "
-                                  "EXECUTE FUNCTION wait_a_second()"})
-        store->database().run(QString::fromLatin1(statement));
-    QProcess stopper;
-    stopper.start(
-        QStringLiteral("sh"),
-        {QStringLiteral("-c"), QStringLiteral("sleep 0.5; kill -QUIT %1").arg(m_server.ProcessId())});
-    QVERIFY(stopper.waitForStarted());
-
-    Quote next = numberedQuote(2, 20);
-    next.quoteID = quote.quoteID;
-    next.revision = quote.revision;
-    const Quote typed = next;
-    const QString message =
-        QStringLiteral("The database server of %1 does not answer.").arg(store->location().text());
-    const auto save = [&] { store->save(next); };
-    try {
-        save();
-        QFAIL("The server was stopped");
-    } catch (const StoreUnreachable &error) {
-        QCOMPARE(error.message(), message);
-        QVERIFY(!error.details().isEmpty());
-    }
-    QVERIFY(next == typed);
-    QVERIFY(stopper.waitForFinished());
-    QVERIFY(m_server.WaitUntilStopped());
-    // As long as it is away every try says so and nothing is lost.
-    QCOMPARE(storeErrorOf(save), message);
-    QCOMPARE(storeErrorOf([&] { store->quotes(); }), message);
-    QVERIFY(next == typed);
-
-    QVERIFY2(m_server.Start(), qPrintable(m_server.Reason()));
-    QVERIFY(store->quote(quote.quoteID) == quote);
-    store->database().run(QStringLiteral("DROP TRIGGER slow ON quote_funds"));
-    save();
-    QCOMPARE(next.revision, 2);
-    QCOMPARE(numberOf(store->quote(quote.quoteID)), 2);
-    QCOMPARE(store->quotes().size(), 1);
-
-    // It has taken its mark again: its drafts are not offered to others.
-    store->keepDraft(QStringLiteral("typing"), next);
-    const auto other = QuoteStore::open(store->location());
-    QCOMPARE(other->abandonedDrafts().size(), 0);
-    store->dropDraft(QStringLiteral("typing"));
-    store->remove(next.quoteID);
-}
-
-void tst_storefaults::saveThatWentThroughUnheard()
-{
-    // The server has done the work, but its answer was lost: the same save again must neither clash with
-    // itself nor make a second quote.
-    const auto store = QuoteStore::open(serverLocation(QStringLiteral("postgres")));
-    for (const bool isNew : {true, false}) {
-        Quote quote = numberedQuote(1, 3);
-        if (!isNew)
-            store->save(quote);
-        const auto count = store->quotes().size();
-        Quote next = numberedQuote(2, 3);
-        next.quoteID = quote.quoteID;
-        next.revision = quote.revision;
-        Quote done = next;
-        store->save(done);
-        const QString key =
-            store->database()
-                .single(QStringLiteral("SELECT SaveKey FROM quotes WHERE QuoteID = ?"), {done.quoteID})
-                .toString();
-        QVERIFY(!key.isEmpty());
-        next.saveKey = key; // what a save leaves that failed while it was committed
-        QCOMPARE(store->save(next), done.quoteID);
-        QCOMPARE(next.saveKey, QString());
-        QCOMPARE(next.revision, done.revision + 1);
-        QCOMPARE(store->quotes().size(), count + (isNew ? 1 : 0));
-        store->remove(next.quoteID);
-    }
-}
-
-void tst_storefaults::killedAtAnyMoment_data()
-{
-    QTest::addColumn<bool>("onServer");
-    QTest::addColumn<int>("times");
-    QTest::newRow("file") << false << 200;
-    QTest::newRow("server") << true << 30;
-}
-
-void tst_storefaults::killedAtAnyMoment()
-{
-    QFETCH(bool, onServer);
-    QFETCH(int, times);
-    const StoreLocation location =
-        onServer ? serverLocation(QStringLiteral("template1")) : fileLocation(m_folder, "killed.db");
-    const QString address = onServer ? location.server.toString() : location.file;
-    qint64 id = 0;
-    {
-        Quote quote = numberedQuote(1, FundsOfKilled);
-        id = QuoteStore::open(location)->save(quote);
-    }
+    const RawConnection other(m_location);
+    other.run(QStringLiteral("BEGIN IMMEDIATE"));
     QElapsedTimer clock;
     clock.start();
-    int last = 1;
-    int inTheMiddle = 0;
-    for (int time = 0; time < times; ++time) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-for-ever"), address});
-        QVERIFY(program.waitForReadyRead(30'000));
-        // Any moment of the next save or two.
-        usleep(QRandomGenerator::global()->bounded(20'000U));
-        program.kill();
-        QVERIFY(program.waitForFinished());
-        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
-        const int told = program.readAllStandardOutput().trimmed().split('\n').constLast().toInt();
+    QCOMPARE(storeErrorOf([&] { store->save(quote); }),
+             QStringLiteral("The database %1 cannot be used. Another program is writing to it; try again in "
+                            "a moment.")
+                 .arg(m_location.text()));
+    QVERIFY(clock.elapsed() >= 5000);
+    // Reading goes on all the time, and saving as soon as the other has done.
+    QVERIFY(store->quote(quote.quoteID) == quote);
+    QString message;
+    std::thread saver([&] {
+        // A connection belongs to one thread.
+        const auto own = open();
+        message = storeErrorOf([&] { own->save(quote); });
+    });
+    QTest::qSleep(300);
+    other.run(QStringLiteral("COMMIT"));
+    saver.join();
+    QCOMPARE(message, QString());
+    QCOMPARE(quote.revision, 2);
+}
 
-        const auto store = QuoteStore::open(location);
-        const int found = numberOf(store->quote(id));
-        // Whole, and the one whose save had come back, or the next one.
-        QVERIFY2(found == told || found == told + 1,
-                 qPrintable(QStringLiteral("%1 %2").arg(found).arg(told)));
-        QVERIFY(told > last);
-        QCOMPARE(store->quotes().size(), 1);
-        inTheMiddle += found == told + 1 ? 1 : 0;
-        last = found;
-        // The draft of the killed program is offered to the next one.
-        const QList<Draft> drafts = store->abandonedDrafts();
-        QCOMPARE(drafts.size(), 1);
-        QVERIFY(numberOf(drafts.constFirst().quote) > 0);
-        store->dropDraft(drafts.constFirst().key);
+/// Faults of a database's server.
+class ServerFaults : public ZelTest
+{
+    Q_OBJECT
+public:
+    explicit ServerFaults(PostgresServer &server) : m_server(server) {}
+
+private Q_SLOTS:
+    void init() override;
+    void cleanup();
+
+    void aServerThatDoesNotAnswer();
+    void aDatabaseThatCannotBeUsed();
+    void aReadOnlyServer();
+    void theSessionIsEnded();
+    void stoppedInTheMiddleOfASave();
+    void stoppedWhileASaveIsCommitted();
+    void stoppedAtAnyMomentOfASave();
+
+private:
+    std::unique_ptr<QuoteStore> open() const { return QuoteStore::open(m_location); }
+    void startAgain();
+
+    PostgresServer &m_server;
+    QTemporaryDir m_folder;
+    StoreLocation m_location;
+    int m_count = 0;
+};
+
+void ServerFaults::init()
+{
+    ZelTest::init();
+    m_location = newDatabase(&m_server, m_folder, QStringLiteral("server%1").arg(++m_count));
+}
+
+void ServerFaults::cleanup()
+{
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+}
+
+void ServerFaults::startAgain()
+{
+    QVERIFY(m_server.WaitUntilStopped());
+    QVERIFY2(m_server.Start({QStringLiteral("synchronous_standby_names=")}), qPrintable(m_server.Reason()));
+}
+
+void ServerFaults::aServerThatDoesNotAnswer()
+{
+    for (const char *address : {"postgresql://zel:secret@localhost:1/quotes",
+                                "postgresql://zel:secret@/quotes?host=/no/such/folder"}) {
+        m_location = StoreLocation::fromText(QString::fromLatin1(address));
+        bool unreachable = false;
+        try {
+            open();
+        } catch (const StoreUnreachable &error) {
+            unreachable = true;
+            QVERIFY2(error.message().startsWith(QStringLiteral("The database server of postgresql://zel@")),
+                     qPrintable(error.message()));
+            QVERIFY(error.message().endsWith(QStringLiteral(" does not answer.")));
+            QVERIFY(!error.details().isEmpty());
+            QVERIFY(!(error.message() + error.details()).contains(QStringLiteral("secret")));
+        }
+        QVERIFY(unreachable);
     }
-    // The marks of the killed programs have gone with their numbers.
-    const QString marks = QFileInfo(location.file).fileName() + QStringLiteral(".running-*");
-    QVERIFY(onServer || QDir(m_folder.path()).entryList({marks}).isEmpty());
-    qInfo("%d times killed in %lld ms, %d saves had come through unheard", times, clock.elapsed(),
-          inTheMiddle);
+}
+
+void ServerFaults::aDatabaseThatCannotBeUsed()
+{
+    {
+        const RawConnection admin(m_location);
+        admin.run(QStringLiteral("CREATE ROLE clerk LOGIN"));
+        admin.run(
+            QStringLiteral("REVOKE CREATE ON DATABASE %1 FROM PUBLIC").arg(m_location.server.path().mid(1)));
+    }
+    StoreLocation asClerk = m_location;
+    asClerk.server.setUserName(QStringLiteral("clerk"));
+    QCOMPARE(storeErrorOf([&] { QuoteStore::open(asClerk); }),
+             QStringLiteral("The database %1 cannot be used. The server's user is not allowed to do that.")
+                 .arg(asClerk.text()));
+    StoreLocation elsewhere = m_location;
+    elsewhere.server.setPath(QStringLiteral("/nowhere"));
+    QString details;
+    try {
+        QuoteStore::open(elsewhere);
+    } catch (const StoreError &error) {
+        details = error.details();
+    }
+    QVERIFY2(details.contains(QStringLiteral("nowhere")), qPrintable(details));
+}
+
+void ServerFaults::aReadOnlyServer()
+{
+    Quote quote = numberedQuote(1, 3);
+    open()->save(quote);
+    RawConnection(m_location)
+        .run(QStringLiteral("ALTER DATABASE %1 SET default_transaction_read_only = on")
+                 .arg(m_location.server.path().mid(1)));
+    QCOMPARE(storeErrorOf([&] { open(); }),
+             QStringLiteral("The database %1 cannot be used. The server allows reading only.")
+                 .arg(m_location.text()));
+}
+
+void ServerFaults::theSessionIsEnded()
+{
+    const auto store = open();
+    Quote quote = numberedQuote(1, 3);
+    store->save(quote);
+    const auto endSessions = [this] {
+        RawConnection(m_location)
+            .run(QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                " WHERE application_name = 'QuoteDesk'"));
+    };
+    // Between two calls nobody notices.
+    endSessions();
+    QCOMPARE(store->quotes().size(), 1);
+    endSessions();
+    store->save(quote);
+    QCOMPARE(quote.revision, 2);
+    endSessions();
+    store->keepDraft(QStringLiteral("a"), quote);
+    // And the program is still the one that is running.
+    QCOMPARE(open()->abandonedDrafts().size(), 0);
+}
+
+void ServerFaults::stoppedInTheMiddleOfASave()
+{
+    // As a person stops it, and as a crash does.
+    for (const int how : {SIGINT, SIGQUIT}) {
+        const auto store = open();
+        Quote quote = numberedQuote(1, 40);
+        store->save(quote);
+        Quote next = numberedQuote(2, 50);
+        next.quoteID = quote.quoteID;
+        next.revision = quote.revision;
+        const QString key = QuoteStore::newDraftKey();
+        store->keepDraft(key, next);
+        bool unreachable = false;
+        {
+            // The save comes as far as the funds and waits there.
+            const RawConnection holder(m_location);
+            holder.run(QStringLiteral("BEGIN"));
+            holder.run(QStringLiteral("LOCK TABLE quote_funds IN ACCESS EXCLUSIVE MODE"));
+            std::thread stopper([this, how] {
+                usleep(300'000);
+                ::kill(static_cast<pid_t>(m_server.ProcessId()), how);
+            });
+            try {
+                store->save(next, SaveMode::OnlyIfUnchanged, key);
+            } catch (const StoreUnreachable &error) {
+                unreachable =
+                    error.message() ==
+                    QStringLiteral("The database server of %1 does not answer.").arg(m_location.text());
+            }
+            stopper.join();
+        }
+        QVERIFY(unreachable);
+        QVERIFY(m_server.WaitUntilStopped());
+        // As long as it is away, every call says so.
+        QVERIFY_THROWS_EXCEPTION(StoreUnreachable, store->save(next));
+        QVERIFY_THROWS_EXCEPTION(StoreUnreachable, store->quotes());
+        QVERIFY_THROWS_EXCEPTION(StoreUnreachable, store->keepDraft(key, next));
+        startAgain();
+        // The old quote, whole; and the same save goes through, once.
+        QVERIFY(store->quote(quote.quoteID) == quote);
+        store->save(next, SaveMode::OnlyIfUnchanged, key);
+        QCOMPARE(next.revision, 2);
+        QVERIFY(store->quote(quote.quoteID) == next);
+        QCOMPARE(numberOf(next), 2);
+        store->remove(quote.quoteID);
+        // It has taken its mark again: what is being typed is not offered to others.
+        store->keepDraft(key, next);
+        QCOMPARE(open()->abandonedDrafts().size(), 0);
+        store->dropDraft(key);
+    }
+}
+
+void ServerFaults::stoppedWhileASaveIsCommitted()
+{
+    const auto store = open();
+    Quote old = numberedQuote(1, 40);
+    store->save(old);
+    Quote next = numberedQuote(2, 50);
+    next.quoteID = old.quoteID;
+    next.revision = old.revision;
+    Quote fresh = numberedQuote(3, 10);
+    for (Quote *const quote : {&next, &fresh}) {
+        // A commit now waits for the word of another server, which never comes; on this one it is done.
+        ::kill(static_cast<pid_t>(m_server.ProcessId()), SIGINT);
+        QVERIFY(m_server.WaitUntilStopped());
+        QVERIFY2(m_server.Start({QStringLiteral("synchronous_standby_names=nobody")}),
+                 qPrintable(m_server.Reason()));
+        std::thread stopper([this] {
+            usleep(800'000);
+            ::kill(static_cast<pid_t>(m_server.ProcessId()), SIGINT);
+        });
+        const Quote typed = *quote;
+        bool unreachable = false;
+        try {
+            store->save(*quote);
+        } catch (const StoreUnreachable &) {
+            unreachable = true;
+        }
+        stopper.join();
+        QVERIFY(unreachable);
+        QCOMPARE(quote->quoteID, typed.quoteID);
+        QCOMPARE(quote->revision, typed.revision);
+        QVERIFY(!quote->saveKey.isEmpty());
+        startAgain();
+        const qsizetype there = quote == &next ? 1 : 2;
+        QCOMPARE(store->quotes().size(), there);
+        // Saved once more it is no conflict with oneself, and no second quote.
+        store->save(*quote);
+        QVERIFY(quote->saveKey.isEmpty());
+        QCOMPARE(store->quotes().size(), there);
+        QVERIFY(store->quote(quote->quoteID) == *quote);
+        QCOMPARE(quote->revision, typed.revision + 2);
+    }
+}
+
+void ServerFaults::stoppedAtAnyMomentOfASave()
+{
+    constexpr int Stops = 8;
+    QRandomGenerator random(3);
+    const auto store = open();
+    Quote quote = numberedQuote(1, 100);
+    store->save(quote);
+    int saves = 1;
+    for (int stop = 0; stop < Stops; ++stop) {
+        std::thread stopper([this, after = random.bounded(60'000)] {
+            usleep(static_cast<useconds_t>(20'000 + after));
+            ::kill(static_cast<pid_t>(m_server.ProcessId()), SIGQUIT);
+        });
+        QString message;
+        Quote next;
+        while (message.isEmpty()) {
+            next = numberedQuote(saves + 1, 100);
+            next.quoteID = quote.quoteID;
+            next.revision = quote.revision;
+            message = storeErrorOf([&] { store->save(next); });
+            if (message.isEmpty()) {
+                ++saves;
+                quote = next;
+            }
+        }
+        stopper.join();
+        startAgain();
+        const int found = numberOf(store->quote(quote.quoteID));
+        QVERIFY2(found == saves || (found == saves + 1 && !next.saveKey.isEmpty()),
+                 qPrintable(QStringLiteral("%1 after %2").arg(found).arg(saves)));
+        // The adviser presses Save once more.
+        store->save(next);
+        ++saves;
+        quote = next;
+        QCOMPARE(numberOf(store->quote(quote.quoteID)), saves);
+    }
+    QCOMPARE(store->quotes().size(), 1);
 }
 
 int main(int argc, char **argv)
 {
     QLocale::setDefault(QLocale::c());
-    if (argc == 3 && qstrcmp(argv[1], "--save-for-ever") == 0) {
-        const QCoreApplication app(argc, argv);
-        return saveForEver(QString::fromLocal8Bit(argv[2]));
-    }
     const QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zel-test"));
     PostgresServer server;
@@ -449,7 +712,9 @@ int main(int argc, char **argv)
         qCritical("PostgreSQL does not run: %s", qPrintable(server.Reason()));
         return 1;
     }
-    tst_storefaults test(server);
-    return QTest::qExec(&test, argc, argv);
+    FileFaults file;
+    ServerFaults ofServer(server);
+    const int failures = QTest::qExec(&file, argc, argv) + QTest::qExec(&ofServer, argc, argv);
+    return failures == 0 ? 0 : 1;
 }
 #include "tst_storefaults.moc"
