@@ -190,6 +190,22 @@
         <source>The database is busy with other work of this program.</source>
         <translation>Die databasis is besig met ander werk van hierdie program.</translation>
     </message>
+    <message>
+        <source>The database %1 belongs to another program.</source>
+        <translation>Die databasis %1 behoort aan &apos;n ander program.</translation>
+    </message>
+    <message>
+        <source>It is no ordinary file.</source>
+        <translation>Dit is nie &apos;n gewone lêer nie.</translation>
+    </message>
+    <message>
+        <source>The database server of %1 does not accept the password, or asks for one.</source>
+        <translation>Die databasisbediener van %1 aanvaar nie die wagwoord nie, of vra daarvoor.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; has a character in it that no database can keep (number 0). Type that text anew.</source>
+        <translation>Die teks &quot;%1&quot; bevat &apos;n karakter wat geen databasis kan bewaar nie (nommer 0). Tik daardie teks oor.</translation>
+    </message>
 </context>
 <context>
     <name>Elements</name>
@@ -676,10 +692,6 @@
         <translation>Neem die fondse uit &apos;n CSV-lêer, gewoon of met gzip verpak, met die kolomme GroupTypeID, GroupTypeDesc, FundGroupID, FundGroupName, FundID, FundName.</translation>
     </message>
     <message>
-        <source>Where the quotes are kept: a file, or postgresql://user@host/database for an office. Without it a file in your own data folder.</source>
-        <translation>Waar die kwotasies bewaar word: &apos;n lêer, of postgresql://user@host/database vir &apos;n kantoor. Daarsonder &apos;n lêer in u eie datavouer.</translation>
-    </message>
-    <message>
         <source>Speak English or Afrikaans.</source>
         <translation>Praat Engels of Afrikaans.</translation>
     </message>
@@ -742,6 +754,14 @@ Die uittreekode is 0 wanneer die hele bedrag toegedeel is, 1 wanneer iets daarva
     <message>
         <source>--database: %1</source>
         <translation>--database: %1</translation>
+    </message>
+    <message>
+        <source>Where the quotes are kept: a file, or postgresql://user@host/database for an office. Without it a file in your own data folder. You are asked for a password that is not in the file of PGPASSFILE; postgresql:///?service=name takes an address from that of PGSERVICEFILE; ?sslmode=verify-full makes sure of the server.</source>
+        <translation>Waar die kwotasies bewaar word: &apos;n lêer, of postgresql://user@host/database vir &apos;n kantoor. Daarsonder &apos;n lêer in u eie datavouer. U word gevra na &apos;n wagwoord wat nie in die lêer van PGPASSFILE staan nie; postgresql:///?service=naam neem &apos;n adres uit dié van PGSERVICEFILE; ?sslmode=verify-full maak seker van die bediener.</translation>
+    </message>
+    <message>
+        <source>--database: a password on the command line can be read by everybody on this machine; leave it out, and you are asked for it. It can also stand in the file that PGPASSFILE names</source>
+        <translation>--database: &apos;n wagwoord op die opdragreël kan deur almal op hierdie masjien gelees word; laat dit weg, en u word daarna gevra. Dit kan ook staan in die lêer wat PGPASSFILE noem</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1318,29 @@ Kwotasies: %2</translation>
     </message>
 </context>
 <context>
+    <name>QuoteDesk::PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Wagwoord</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Wagwoord</translation>
+    </message>
+    <message>
+        <source>It is kept until the program is closed. To be asked no more, put it into the file .pgpass of your home folder.</source>
+        <translation>Dit word gehou totdat die program toegemaak word. Om nie weer gevra te word nie, sit dit in die lêer .pgpass van u tuisvouer.</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbind</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+</context>
+<context>
     <name>QuoteDesk::QuoteForm</name>
     <message>
         <source>Funds</source>
@@ -1770,10 +1813,6 @@ Kwotasies: %2</translation>
 <context>
     <name>Schema</name>
     <message>
-        <source>The database %1 belongs to another program.</source>
-        <translation>Die databasis %1 behoort aan &apos;n ander program.</translation>
-    </message>
-    <message>
         <source>The database %1 was made by a newer version of Quote Desk (its tables are of version %2, this program knows up to %3).</source>
         <translation>Die databasis %1 is deur &apos;n nuwer weergawe van Quote Desk gemaak (sy tabelle is van weergawe %2, hierdie program ken tot %3).</translation>
     </message>
@@ -1804,20 +1843,28 @@ Kwotasies: %2</translation>
 <context>
     <name>StoreLocation</name>
     <message>
-        <source>&quot;%1&quot; is neither a file nor postgresql://user:password@host:port/database</source>
-        <translation>&quot;%1&quot; is nóg &apos;n lêer nóg postgresql://user:password@host:port/database</translation>
-    </message>
-    <message>
-        <source>The database address is not understood; it is to be postgresql://user:password@host:port/database</source>
-        <translation>Die databasisadres word nie verstaan nie; dit moet postgresql://user:password@host:port/database wees</translation>
-    </message>
-    <message>
-        <source>The database address %1 does not name a database</source>
-        <translation>Die databasisadres %1 noem geen databasis nie</translation>
-    </message>
-    <message>
         <source>The database address has an unknown part &quot;%1&quot;</source>
         <translation>Die databasisadres het &apos;n onbekende deel &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a file nor postgresql://user@host:port/database; a file is given by its path alone</source>
+        <translation>&quot;%1&quot; is nóg &apos;n lêer nóg postgresql://user@host:port/database; &apos;n lêer word deur sy pad alleen aangedui</translation>
+    </message>
+    <message>
+        <source>The database address is not understood; it is to be postgresql://user@host:port/database. Inside a name or a password the characters / ? # @ : % are written %2F %3F %23 %40 %3A %25</source>
+        <translation>Die databasisadres word nie verstaan nie; dit moet postgresql://user@host:port/database wees. Binne &apos;n naam of &apos;n wagwoord word die karakters / ? # @ : % geskryf as %2F %3F %23 %40 %3A %25</translation>
+    </message>
+    <message>
+        <source>The database address does not name a database; it is to be postgresql://user@host:port/database</source>
+        <translation>Die databasisadres noem geen databasis nie; dit moet postgresql://user@host:port/database wees</translation>
+    </message>
+    <message>
+        <source>The database address has an sslmode that is none of %1</source>
+        <translation>Die databasisadres het &apos;n sslmode wat nie een van %1 is nie</translation>
+    </message>
+    <message>
+        <source>The database address has a service whose name is not of letters, digits, &quot;_&quot;, &quot;.&quot; and &quot;-&quot;</source>
+        <translation>Die databasisadres het &apos;n diens waarvan die naam nie uit letters, syfers, &quot;_&quot;, &quot;.&quot; en &quot;-&quot; bestaan nie</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,8 @@ void tst_headless::refuses_data()
     row("quotes of one's own", words("--headless --database quotes.db"),
         "--database: the job off screen works on a database of its own");
     row("server without a database", words("--database postgresql://"), "--database: ");
+    row("password for everybody to read", words("--database postgresql://anna:secret@office/quotes"),
+        "--database: a password on the command line can be read by everybody");
     row("in Afrikaans", words("--headless --language af --funds 12,999999 --allocate"),
         "Fonds 999999 is nie in die katalogus nie");
     row("unknown option", words("--headless --colour red"), "colour");

@@ -2,13 +2,17 @@
 // labels: postgresql slow
 
 #include "Child.h"
+#include "Dialogs.h"
 #include "StoreTesting.h"
 
 #include "catalogue/CatalogueDatabase.h"
+#include "desk/PasswordDialog.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -84,7 +88,12 @@ private Q_SLOTS:
     void addresses();
     void aFileThatIsNoDatabase_data();
     void aFileThatIsNoDatabase();
+    void theDatabaseOfAnotherProgram_data();
     void theDatabaseOfAnotherProgram();
+    void whatIsNoFile();
+    void nobodyElseReadsTheClients_data();
+    void nobodyElseReadsTheClients();
+    void theProgramsOwnFolder();
     void aDamagedFile();
     void aDamageInTheMiddleOfTheRows();
     void aFolderInThePlaceOfTheFile();
@@ -135,7 +144,7 @@ void FileFaults::addresses_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
-    const auto row = [](const char *name, const char *text, const char *shown, const char *message) {
+    const auto row = [](const char *name, const char *text, const char *shown, const QByteArray &message) {
         QTest::newRow(name) << QString::fromLatin1(text) << QString::fromLatin1(shown)
                             << QString::fromLatin1(message);
     };
@@ -143,17 +152,45 @@ void FileFaults::addresses_data()
     row("server", "postgresql://anna:s%40cret@office:5433/desk", "postgresql://anna@office:5433/desk", "");
     row("short name", " postgres://office/desk ", "postgres://office/desk", "");
     row("socket", "postgresql:///desk?host=/run/pg", "postgresql:///desk?host=/run/pg", "");
-    row("blank", "  ", "", "\"\" is neither a file nor postgresql://user:password@host:port/database");
-    row("another scheme", "mysql://office/desk", "",
-        "\"mysql://office/desk\" is neither a file nor postgresql://user:password@host:port/database");
-    row("no database", "postgresql://anna:secret@office", "",
-        "The database address postgresql://anna@office does not name a database");
-    row("two databases", "postgresql://office/a/b", "",
-        "The database address postgresql://office/a/b does not name a database");
-    row("port", "postgresql://anna:secret@office:high/desk", "",
-        "The database address is not understood; it is to be postgresql://user:password@host:port/database");
+    row("service", "postgresql:///?service=the_office.1", "postgresql:///?service=the_office.1", "");
+    row("sure of the server", "postgresql://office/desk?sslmode=verify-full",
+        "postgresql://office/desk?sslmode=verify-full", "");
+    row("odd characters", "postgresql://an%2Fna:s%2F%23%3F%40%3A%25t@office/desk",
+        "postgresql://an%2Fna@office/desk", "");
+    row("a file with a colon", "/data/a:b.db", "/data/a:b.db", "");
+    const QByteArray neither =
+        " is neither a file nor postgresql://user@host:port/database; a file is given by "
+        "its path alone";
+    row("blank", "  ", "", "\"\"" + neither);
+    row("another scheme", "mysql://anna:secret@office/desk", "", "\"mysql://...\"" + neither);
+    row("a file's address", "file:/x", "", "\"file:...\"" + neither);
+    row("a slash missing", "postgresql:/anna:secret@office/desk", "", "\"postgresql:...\"" + neither);
+    const QByteArray unnamed =
+        "The database address does not name a database; it is to be postgresql://user@host:port/database";
+    row("no database", "postgresql://anna:secret@office", "", unnamed);
+    row("two databases", "postgresql://office/a/b", "", unnamed);
+    row("a password in the place of a port", "postgresql://anna:5432", "", unnamed);
+    const QByteArray odd = "The database address is not understood; it is to be "
+                           "postgresql://user@host:port/database. Inside a name "
+                           "or a password the characters / ? # @ : % are written %2F %3F %23 %40 %3A %25";
+    row("port", "postgresql://anna:secret@office:high/desk", "", odd);
+    row("password with a slash", "postgresql://anna:12/34@office/desk", "", odd);
+    row("password with a slash that looks like a database", "postgresql://anna:12/secret@office", "", odd);
+    row("password with a question mark", "postgresql://anna:12?secret@office/desk", "", odd);
+    row("password with an equals sign", "postgresql://anna:1/a?secret=2@office/desk", "", odd);
+    row("password with a hash", "postgresql://anna:12#secret@office/desk", "", odd);
+    row("hash alone", "postgresql://anna:12/desk#secret", "", odd);
     row("unknown part", "postgresql://office/desk?colour=red", "",
         "The database address has an unknown part \"colour\"");
+    const QByteArray modes =
+        "The database address has an sslmode that is none of disable, allow, prefer, require, "
+        "verify-ca, verify-full";
+    row("a further option", "postgresql://office/desk?sslmode=require;passfile=/tmp/x", "", modes);
+    row("a further option in another way", "postgresql://office/desk?sslmode=require%3Bsslkey%3D/tmp/x", "",
+        modes);
+    row("a blank", "postgresql://office/desk?sslmode=require%20sslkey%3D/tmp/x", "", modes);
+    row("a further option of a service", "postgresql:///?service=a;sslmode=disable", "",
+        "The database address has a service whose name is not of letters, digits, \"_\", \".\" and \"-\"");
 }
 
 void FileFaults::addresses()
@@ -193,16 +230,147 @@ void FileFaults::aFileThatIsNoDatabase()
 
 void FileFaults::theDatabaseOfAnotherProgram()
 {
-    {
-        const RawConnection raw(m_location);
-        raw.run(QStringLiteral("CREATE TABLE songs (Title TEXT)"));
-        raw.run(QStringLiteral("INSERT INTO songs VALUES ('Sarie Marais')"));
-    }
+    QFETCH(QStringList, before);
+    QFETCH(bool, ends);
+    QFETCH(QStringList, beside);
+    const auto contents = [this] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(m_folder->path()).entryList(QDir::Files)) {
+            QFile file(m_folder->filePath(name));
+            // The memory that programs with the database open share is no part of what it holds.
+            if (!name.endsWith(QStringLiteral("-shm")) && file.open(QIODevice::ReadOnly))
+                files.insert(name, file.readAll());
+        }
+        return files;
+    };
+    auto raw = std::make_unique<RawConnection>(m_location);
+    for (const QString &statement : before)
+        raw->run(statement);
+    if (ends)
+        raw.reset();
+    const QMap<QString, QByteArray> found = contents();
+    QCOMPARE(found.keys(), QStringList{QStringLiteral("quotes.db")} + beside);
+    const mode_t rights = 0644;
+    QCOMPARE(chmod(qPrintable(m_location.file), rights), 0);
     QCOMPARE(openError(),
              QStringLiteral("The database %1 belongs to another program.").arg(m_location.text()));
-    const RawConnection raw(m_location);
-    QCOMPARE(raw.run(QStringLiteral("SELECT group_concat(name) FROM sqlite_master")).toString(),
-             QStringLiteral("songs"));
+    QCOMPARE(contents(), found);
+    struct stat file = {};
+    QCOMPARE(stat(qPrintable(m_location.file), &file), 0);
+    QCOMPARE(file.st_mode & 07777, rights);
+}
+
+void FileFaults::theDatabaseOfAnotherProgram_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QStringList>("beside");
+    const QString songs = QStringLiteral("CREATE TABLE songs (Title TEXT)");
+    const QString wal = QStringLiteral("PRAGMA journal_mode = WAL");
+    const QStringList log{QStringLiteral("quotes.db-wal")};
+    QTest::newRow("that has ended") << QStringList{songs} << true << QStringList();
+    QTest::newRow("that runs") << QStringList{songs} << false << QStringList();
+    QTest::newRow("with a log, that has ended") << QStringList{wal, songs} << true << QStringList();
+    QTest::newRow("with a log, that runs")
+        << QStringList{songs, wal, QStringLiteral("INSERT INTO songs VALUES (1)")} << false << log;
+    QTest::newRow("with everything in the log")
+        << QStringList{wal, QStringLiteral("PRAGMA wal_autocheckpoint = 0"), songs} << false << log;
+    QTest::newRow("with a table of a name of ours")
+        << QStringList{QStringLiteral("CREATE TABLE schema_version (version INTEGER)"),
+                       QStringLiteral("INSERT INTO schema_version VALUES (1)")}
+        << true << QStringList();
+}
+
+/// To open a pipe would be to wait until somebody writes into it.
+void FileFaults::whatIsNoFile()
+{
+    QCOMPARE(mkfifo(qPrintable(m_location.file), 0600), 0);
+    const auto refused = [this] {
+        return QStringLiteral("The database %1 cannot be used. It is no ordinary file.")
+            .arg(m_location.text());
+    };
+    QCOMPARE(openError(), refused());
+    m_location.file = QStringLiteral("/dev/null");
+    QCOMPARE(openError(), refused());
+}
+
+namespace
+{
+
+/// The rights of files as a listing shows them, without those of the owner to run or enter.
+QStringList rightsIn(const QString &folder)
+{
+    QStringList rights;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name)) {
+        struct stat found = {};
+        if (stat(qPrintable(file.filePath()), &found) != 0)
+            qFatal("%s is gone", qPrintable(file.filePath()));
+        rights.append(QStringLiteral("%1 %2").arg(file.fileName()).arg(found.st_mode & 07777, 0, 8));
+    }
+    return rights;
+}
+
+} // namespace
+
+void FileFaults::nobodyElseReadsTheClients_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("nothing taken away") << 0;
+    QTest::newRow("the usual") << 022;
+    QTest::newRow("all rights of the owner taken away") << 0700;
+}
+
+void FileFaults::nobodyElseReadsTheClients()
+{
+    QFETCH(const int, mask);
+    m_location.file = m_folder->filePath(QStringLiteral("new/folder/quotes.db"));
+    const QString folder = QFileInfo(m_location.file).path();
+    const mode_t former = umask(static_cast<mode_t>(mask));
+    const auto back = qScopeGuard([former] { umask(former); });
+    auto store = open();
+    umask(former);
+    Quote quote = numberedQuote(1, 3);
+    store->save(quote);
+    store->keepDraft(QuoteStore::newDraftKey(), quote);
+    const auto rightsOf = [](const QString &path) {
+        struct stat found = {};
+        return stat(qPrintable(path), &found) == 0 ? found.st_mode & 07777 : 0;
+    };
+    for (const QString &made : {folder, QFileInfo(folder).path()})
+        QCOMPARE(rightsOf(made), mode_t(0700));
+    const QStringList own{QStringLiteral("quotes.db 600"), QStringLiteral("quotes.db-shm 600"),
+                          QStringLiteral("quotes.db-wal 600"), QStringLiteral("quotes.db.running-1 600")};
+    QCOMPARE(rightsIn(folder), own);
+    // What was there before, with a program that still runs.
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::System))
+        QCOMPARE(chmod(qPrintable(file.filePath()), 0644), 0);
+    QCOMPARE(chmod(qPrintable(folder), 0755), 0);
+    const auto other = open();
+    QCOMPARE(rightsIn(folder), own + QStringList{QStringLiteral("quotes.db.running-3 600")});
+    // It may be anybody's folder.
+    QCOMPARE(rightsOf(folder), mode_t(0755));
+    QVERIFY(store->quote(quote.quoteID) == quote);
+}
+
+void FileFaults::theProgramsOwnFolder()
+{
+    const QByteArray former = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder->path()));
+    const auto back = qScopeGuard([&former] {
+        if (former.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", former);
+    });
+    m_location = StoreLocation::inUserData();
+    const QString folder = QFileInfo(m_location.file).path();
+    QVERIFY(folder.startsWith(m_folder->path()));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(chmod(qPrintable(folder), 0755), 0);
+    open();
+    struct stat found = {};
+    QCOMPARE(stat(qPrintable(folder), &found), 0);
+    QCOMPARE(found.st_mode & 07777, mode_t(0700));
 }
 
 void FileFaults::aDamagedFile()
@@ -546,6 +714,7 @@ private Q_SLOTS:
 
     void aServerThatDoesNotAnswer();
     void aDatabaseThatCannotBeUsed();
+    void aServerThatAsksForAPassword();
     void aReadOnlyServer();
     void theSessionIsEnded();
     void stoppedInTheMiddleOfASave();
@@ -639,6 +808,100 @@ void ServerFaults::aDatabaseThatCannotBeUsed()
         details = error.details();
     }
     QVERIFY2(details.contains(QStringLiteral("nowhere")), qPrintable(details));
+}
+
+void ServerFaults::aServerThatAsksForAPassword()
+{
+    const QString database = m_location.server.path().mid(1);
+    const QString secret = QStringLiteral("s/e#c?r@e:t%;' \\");
+    {
+        const RawConnection admin(m_location);
+        admin.run(QStringLiteral("CREATE ROLE anna LOGIN PASSWORD '%1'")
+                      .arg(QString(secret).replace(u'\'', QStringLiteral("''"))));
+        admin.run(QStringLiteral("ALTER DATABASE %1 OWNER TO anna").arg(database));
+        QFile rules(m_server.Host() + QStringLiteral("/data/pg_hba.conf"));
+        QVERIFY(rules.open(QIODevice::ReadWrite));
+        const QByteArray former = rules.readAll();
+        QVERIFY(rules.seek(0));
+        QVERIFY(rules.write("local " + database.toLatin1() + " anna scram-sha-256\n" + former) > 0);
+        rules.close();
+        admin.run(QStringLiteral("SELECT pg_reload_conf()"));
+        // The server's first process reads them some moments later.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            admin
+                .run(QStringLiteral(
+                    "SELECT count(*) FROM pg_hba_file_rules WHERE auth_method = 'scram-sha-256'"))
+                .toInt(),
+            1, 30'000);
+    }
+    m_location.server.setUserName(QStringLiteral("anna"));
+    const QString wish =
+        QStringLiteral("The database server of %1 does not accept the password, or asks for one.")
+            .arg(m_location.text());
+    const auto askedFor = [&](const StoreLocation &location) {
+        try {
+            QuoteStore::open(location);
+            return false;
+        } catch (const StoreNeedsPassword &error) {
+            return error.message() == wish && !error.details().contains(secret);
+        }
+    };
+    // The first process may still let somebody in by the former rules.
+    QTRY_VERIFY_WITH_TIMEOUT(askedFor(m_location), 30'000);
+    StoreLocation known = m_location;
+    known.server.setPassword(QStringLiteral("another"), QUrl::DecodedMode);
+    QVERIFY(askedFor(known));
+    known.server.setPassword(secret, QUrl::DecodedMode);
+    QVERIFY(!known.text().contains(QStringLiteral("s/e")) && !known.text().contains(QStringLiteral("s%2Fe")));
+    QuoteStore::open(known);
+
+    // The person is asked, until it is right or nobody knows it.
+    const auto openAsking = [&](const StoreLocation &location) {
+        return openWithPassword(location, [](const StoreLocation &place) { return QuoteStore::open(place); });
+    };
+    StoreLocation wrong = m_location;
+    wrong.server.setPassword(QStringLiteral("another"), QUrl::DecodedMode);
+    std::unique_ptr<QuoteStore> opened;
+    QVERIFY(inDialog<PasswordDialog>([&] { opened = openAsking(wrong); },
+                                     [&](PasswordDialog &dialog) {
+                                         auto *const said = dialog.findChild<QLabel *>();
+                                         QCOMPARE(said->text(), wish);
+                                         QCOMPARE(said->textFormat(), Qt::PlainText);
+                                         auto *const edit = dialog.findChild<QLineEdit *>();
+                                         QCOMPARE(edit->echoMode(), QLineEdit::Password);
+                                         QVERIFY(edit->hasFocus());
+                                         QTest::keyClicks(edit, secret);
+                                         QTest::keyClick(edit, Qt::Key_Return);
+                                     }));
+    QVERIFY(opened && opened->quotes().isEmpty());
+    opened.reset();
+    QVERIFY(inDialog<PasswordDialog>(
+        [&] { QVERIFY_THROWS_EXCEPTION(StoreNeedsPassword, openAsking(m_location)); },
+        [](PasswordDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+
+    // The person's own files in its place.
+    const auto write = [this](const char *name, const QString &line) {
+        QFile file(m_folder.filePath(QLatin1StringView(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(line.toUtf8()) < 0 ||
+            !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            qFatal("The test's file cannot be written");
+        return QFile::encodeName(file.fileName());
+    };
+    const auto back = qScopeGuard([] {
+        qunsetenv("PGPASSFILE");
+        qunsetenv("PGSERVICEFILE");
+    });
+    qputenv("PGPASSFILE", write("passwords", QStringLiteral("*:*:%1:anna:%2\n")
+                                                 .arg(database, QString(secret)
+                                                                    .replace(u'\\', QStringLiteral("\\\\"))
+                                                                    .replace(u':', QStringLiteral("\\:")))));
+    QuoteStore::open(m_location);
+    qputenv(
+        "PGSERVICEFILE",
+        write("services",
+              QStringLiteral("[office]\nhost=%1\ndbname=%2\nuser=anna\n").arg(m_server.Host(), database)));
+    const auto service = StoreLocation::fromText(QStringLiteral("postgresql:///?service=office"));
+    QCOMPARE(QuoteStore::open(service)->quotes().size(), 0);
 }
 
 void ServerFaults::aReadOnlyServer()
