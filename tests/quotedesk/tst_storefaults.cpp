@@ -159,21 +159,20 @@ void FileFaults::addresses_data()
     row("odd characters", "postgresql://an%2Fna:s%2F%23%3F%40%3A%25t@office/desk",
         "postgresql://an%2Fna@office/desk", "");
     row("a file with a colon", "/data/a:b.db", "/data/a:b.db", "");
-    const QByteArray neither =
-        " is neither a file nor postgresql://user@host:port/database; a file is given by "
-        "its path alone";
+    const QByteArray neither = " is neither a file nor a database server. Write the path of a file, or "
+                               "postgresql://user@host:port/database";
     row("blank", "  ", "", "\"\"" + neither);
     row("another scheme", "mysql://anna:secret@office/desk", "", "\"mysql://...\"" + neither);
     row("a file's address", "file:/x", "", "\"file:...\"" + neither);
     row("a slash missing", "postgresql:/anna:secret@office/desk", "", "\"postgresql:...\"" + neither);
     const QByteArray unnamed =
-        "The database address does not name a database; it is to be postgresql://user@host:port/database";
+        "The database address does not name a database. Write it as postgresql://user@host:port/database";
     row("no database", "postgresql://anna:secret@office", "", unnamed);
     row("two databases", "postgresql://office/a/b", "", unnamed);
     row("a password in the place of a port", "postgresql://anna:5432", "", unnamed);
-    const QByteArray odd = "The database address is not understood; it is to be "
-                           "postgresql://user@host:port/database. Inside a name "
-                           "or a password the characters / ? # @ : % are written %2F %3F %23 %40 %3A %25";
+    const QByteArray odd =
+        "The database address cannot be read. Write it as postgresql://user@host:port/database. Inside a "
+        "name or a password write the characters / ? # @ : % as %2F %3F %23 %40 %3A %25";
     row("port", "postgresql://anna:secret@office:high/desk", "", odd);
     row("password with a slash", "postgresql://anna:12/34@office/desk", "", odd);
     row("password with a slash that looks like a database", "postgresql://anna:12/secret@office", "", odd);
@@ -182,16 +181,17 @@ void FileFaults::addresses_data()
     row("password with a hash", "postgresql://anna:12#secret@office/desk", "", odd);
     row("hash alone", "postgresql://anna:12/desk#secret", "", odd);
     row("unknown part", "postgresql://office/desk?colour=red", "",
-        "The database address has an unknown part \"colour\"");
+        "The database address has an unknown part \"colour\". It may have host, sslmode and service");
     const QByteArray modes =
-        "The database address has an sslmode that is none of disable, allow, prefer, require, "
+        "The database address has an unknown sslmode. Use one of disable, allow, prefer, require, "
         "verify-ca, verify-full";
     row("a further option", "postgresql://office/desk?sslmode=require;passfile=/tmp/x", "", modes);
     row("a further option in another way", "postgresql://office/desk?sslmode=require%3Bsslkey%3D/tmp/x", "",
         modes);
     row("a blank", "postgresql://office/desk?sslmode=require%20sslkey%3D/tmp/x", "", modes);
     row("a further option of a service", "postgresql:///?service=a;sslmode=disable", "",
-        "The database address has a service whose name is not of letters, digits, \"_\", \".\" and \"-\"");
+        "The database address has a service with a name that cannot be used. Name it with letters, digits, "
+        "\"_\", \".\" and \"-\" only");
 }
 
 void FileFaults::addresses()
@@ -221,8 +221,10 @@ void FileFaults::aFileThatIsNoDatabase()
 {
     QFETCH(QByteArray, content);
     write(content);
-    QCOMPARE(openError(),
-             u"The database %1 cannot be used. The file is no database."_s.arg(m_location.text()));
+    QCOMPARE(
+        openError(),
+        u"The database %1 cannot be used. The file is not a database. Choose another file, or a name that no file has yet."_s
+            .arg(m_location.text()));
     QFile file(m_location.file);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
@@ -252,7 +254,8 @@ void FileFaults::theDatabaseOfAnotherProgram()
     QCOMPARE(found.keys(), QStringList{u"quotes.db"_s} + beside);
     const mode_t rights = 0644;
     QCOMPARE(chmod(qPrintable(m_location.file), rights), 0);
-    QCOMPARE(openError(), u"The database %1 belongs to another program."_s.arg(m_location.text()));
+    QCOMPARE(openError(),
+             u"The database %1 belongs to another program. Choose another file."_s.arg(m_location.text()));
     QCOMPARE(contents(), found);
     struct stat file = {};
     QCOMPARE(stat(qPrintable(m_location.file), &file), 0);
@@ -285,7 +288,8 @@ void FileFaults::whatIsNoFile()
 {
     QCOMPARE(mkfifo(qPrintable(m_location.file), 0600), 0);
     const auto refused = [this] {
-        return u"The database %1 cannot be used. It is no ordinary file."_s.arg(m_location.text());
+        return u"The database %1 cannot be used. It is not an ordinary file. Choose another file."_s.arg(
+            m_location.text());
     };
     QCOMPARE(openError(), refused());
     m_location.file = u"/dev/null"_s;
@@ -381,7 +385,9 @@ void FileFaults::aDamagedFile()
     QVERIFY(file.seek(4096));
     QCOMPARE(file.write(rubbish), rubbish.size());
     file.close();
-    QCOMPARE(openError(), u"The database %1 cannot be used. The file is damaged."_s.arg(m_location.text()));
+    QCOMPARE(openError(),
+             u"The database %1 cannot be used. The file is damaged. Put a backup copy in its place."_s.arg(
+                 m_location.text()));
 }
 
 void FileFaults::aDamageInTheMiddleOfTheRows()
@@ -401,18 +407,23 @@ void FileFaults::aDamageInTheMiddleOfTheRows()
     const auto store = open();
     QCOMPARE(store->quotes().size(), 1);
     QCOMPARE(storeErrorOf([&] { store->quote(quote.quoteID); }),
-             u"The database %1 cannot be used. The file is damaged."_s.arg(m_location.text()));
+             u"The database %1 cannot be used. The file is damaged. Put a backup copy in its place."_s.arg(
+                 m_location.text()));
 }
 
 void FileFaults::aFolderInThePlaceOfTheFile()
 {
     QVERIFY(QDir().mkpath(m_location.file));
-    QCOMPARE(openError(), u"The database %1 cannot be used. It is a folder."_s.arg(m_location.text()));
+    QCOMPARE(openError(),
+             u"The database %1 cannot be used. It is a folder. Choose a file."_s.arg(m_location.text()));
     // A file where a folder is needed.
     m_location.file = m_folder->filePath(u"letter/quotes.db"_s);
     QFile letter(m_folder->filePath(u"letter"_s));
     QVERIFY(letter.open(QIODevice::WriteOnly));
-    QCOMPARE(openError(), u"The folder %1 cannot be made."_s.arg(letter.fileName()));
+    QCOMPARE(
+        openError(),
+        u"The folder %1 cannot be made. Make it yourself, or choose another place for the database."_s.arg(
+            letter.fileName()));
 }
 
 void FileFaults::whatCannotBeWritten_data()
@@ -451,9 +462,11 @@ void FileFaults::whatCannotBeWritten()
         if (isRoot)
             QCOMPARE(seteuid(Nobody), 0);
         const QString message = openError();
-        QVERIFY2(message == u"The database %1 cannot be used. It cannot be written; the file "
-                            "or its folder is read-only."_s.arg(m_location.text()),
-                 qPrintable(message));
+        QVERIFY2(
+            message ==
+                u"The database %1 cannot be used. The file or its folder is read-only. Allow writing to both, or choose another file."_s
+                    .arg(m_location.text()),
+            qPrintable(message));
     }
     allow(true, true);
     if (fileExists)
@@ -480,7 +493,9 @@ void FileFaults::aFullDiskAtAnyWriteOfASave()
         }
         if (message.isEmpty())
             break;
-        QCOMPARE(message, u"The database %1 cannot be used. The disk is full."_s.arg(m_location.text()));
+        QCOMPARE(message,
+                 u"The database %1 cannot be used. The disk is full. Make room on it, then try again."_s.arg(
+                     m_location.text()));
         // The quote in memory and the stored one are unchanged, for this program and for another one.
         QVERIFY(next == typed);
         QVERIFY(store->quote(quote.quoteID) == quote);
@@ -534,7 +549,8 @@ void FileFaults::aFullDiskDuringAnImport()
             const WritesReplaced replaced(WritesReplaced::DiskFills, writes);
             message = storeErrorOf([&] { catalogue.importFile(file.fileName(), [](int) { return true; }); });
         }
-        QVERIFY2(message.contains(u"The disk is full."_s), qPrintable(message));
+        QVERIFY2(message.contains(u"The disk is full. Make room on it, then try again."_s),
+                 qPrintable(message));
         QVERIFY(catalogue.hasFund(12));
         QVERIFY(!catalogue.hasFund(100'001));
     }
@@ -564,9 +580,11 @@ void FileFaults::noFileMayGrow()
             std::signal(SIGXFSZ, formerHandler);
         });
         const QString message = storeErrorOf([&] { store->save(large); });
-        QVERIFY2(message.endsWith(u"The disk is full."_s) ||
-                     message.endsWith(u"The disk cannot be read or written."_s),
-                 qPrintable(message));
+        QVERIFY2(
+            message.endsWith(u"The disk is full. Make room on it, then try again."_s) ||
+                message.endsWith(
+                    u"The disk cannot be read or written. Check the disk and the way to it, then try again."_s),
+            qPrintable(message));
         QVERIFY(store->quote(quote.quoteID) == quote);
     }
     store->save(large);
@@ -607,9 +625,10 @@ void FileFaults::anotherProgramHoldsTheFile()
     other.run(u"BEGIN IMMEDIATE"_s);
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(storeErrorOf([&] { store->save(quote); }),
-             u"The database %1 cannot be used. Another program is writing to it; try again in "
-             "a moment."_s.arg(m_location.text()));
+    QCOMPARE(
+        storeErrorOf([&] { store->save(quote); }),
+        u"The database %1 cannot be used. Another program is writing to it. Try again in a moment."_s.arg(
+            m_location.text()));
     QVERIFY(clock.elapsed() >= 5000);
     // Reading works all the time, and saving as soon as the other connection has committed.
     QVERIFY(store->quote(quote.quoteID) == quote);
@@ -639,7 +658,7 @@ void FileFaults::theFileIsMovedAway()
     next.revision = quote.revision;
     const Quote typed = next;
     const QString message =
-        u"The database %1 cannot be used. The file is not there any more; put it back."_s.arg(
+        u"The database %1 cannot be used. The file is no longer there. Put it back, then try again."_s.arg(
             m_location.text());
     for (int attempt = 0; attempt < 2; ++attempt) {
         QCOMPARE(storeErrorOf([&] { store->save(next); }), message);
@@ -671,8 +690,10 @@ void FileFaults::anOlderCopyIsPutInItsPlace()
     QVERIFY(!storeErrorOf([&] { store->save(quote); }).isEmpty());
     // A different file in its place is not changed.
     write("Dear reader");
-    QCOMPARE(storeErrorOf([&] { store->save(quote); }),
-             u"The database %1 cannot be used. The file is no database."_s.arg(m_location.text()));
+    QCOMPARE(
+        storeErrorOf([&] { store->save(quote); }),
+        u"The database %1 cannot be used. The file is not a database. Choose another file, or a name that no file has yet."_s
+            .arg(m_location.text()));
     QCOMPARE(QFileInfo(m_location.file).size(), 11);
     QVERIFY(QFile::remove(m_location.file));
     QVERIFY(QFile::copy(copy, m_location.file));
@@ -767,7 +788,7 @@ void ServerFaults::aServerThatDoesNotAnswer()
             unreachable = true;
             QVERIFY2(error.message().startsWith(u"The database server of postgresql://zel@"_s),
                      qPrintable(error.message()));
-            QVERIFY(error.message().endsWith(u" does not answer."_s));
+            QVERIFY(error.message().endsWith(u" does not answer. Check the network, then try again."_s));
             QVERIFY(!error.details().isEmpty());
             QVERIFY(!(error.message() + error.details()).contains(u"secret"_s));
         }
@@ -784,9 +805,10 @@ void ServerFaults::aDatabaseThatCannotBeUsed()
     }
     StoreLocation asClerk = m_location;
     asClerk.server.setUserName(u"clerk"_s);
-    QCOMPARE(storeErrorOf([&] { QuoteStore::open(asClerk); }),
-             u"The database %1 cannot be used. The server's user is not allowed to do that."_s.arg(
-                 asClerk.text()));
+    QCOMPARE(
+        storeErrorOf([&] { QuoteStore::open(asClerk); }),
+        u"The database %1 cannot be used. The server does not allow its user to do that. Ask whoever runs the server for the right."_s
+            .arg(asClerk.text()));
     StoreLocation elsewhere = m_location;
     elsewhere.server.setPath(u"/nowhere"_s);
     QString details;
@@ -893,8 +915,10 @@ void ServerFaults::aReadOnlyServer()
     RawConnection(m_location)
         .run(u"ALTER DATABASE %1 SET default_transaction_read_only = on"_s.arg(
             m_location.server.path().mid(1)));
-    QCOMPARE(storeErrorOf([&] { open(); }),
-             u"The database %1 cannot be used. The server allows reading only."_s.arg(m_location.text()));
+    QCOMPARE(
+        storeErrorOf([&] { open(); }),
+        u"The database %1 cannot be used. The server allows reading only. Ask whoever runs the server to allow writing."_s
+            .arg(m_location.text()));
 }
 
 void ServerFaults::theSessionIsEnded()
@@ -917,6 +941,14 @@ void ServerFaults::theSessionIsEnded()
     store->keepDraft(u"a"_s, quote);
     // The program still counts as running.
     QCOMPARE(open()->abandonedDrafts().size(), 0);
+    // What others changed while there was no session is noticed afterwards.
+    store->changedElsewhere();
+    QVERIFY(!store->changedElsewhere());
+    endSessions();
+    Quote other = numberedQuote(2, 3);
+    open()->save(other);
+    QVERIFY(store->changedElsewhere());
+    QVERIFY(!store->changedElsewhere());
 }
 
 void ServerFaults::stoppedInTheMiddleOfASave()
@@ -947,7 +979,9 @@ void ServerFaults::stoppedInTheMiddleOfASave()
                 store->save(next, SaveMode::OnlyIfUnchanged, key);
             } catch (const StoreUnreachable &error) {
                 unreachable =
-                    error.message() == u"The database server of %1 does not answer."_s.arg(m_location.text());
+                    error.message() ==
+                    u"The database server of %1 does not answer. Check the network, then try again."_s.arg(
+                        m_location.text());
             }
             stopper.join();
         }
