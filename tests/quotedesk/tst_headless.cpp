@@ -389,7 +389,7 @@ void tst_headless::refuses_data()
     row("product by name", words("--headless --product Horizon"), "--product: \"Horizon\" is no product ID");
     row("unknown language", words("--headless --language nl"), "--language: \"nl\" is neither en nor af");
     row("quotes of one's own", words("--headless --database quotes.db"),
-        "--database: the job off screen works on a database of its own");
+        "--database: the job off screen uses a database of its own; leave this option out");
     row("server without a database", words("--database postgresql://"), "--database: ");
     row("password for everybody to read", words("--database postgresql://anna:secret@office/quotes"),
         "--database: a password on the command line can be read by everybody");
@@ -399,14 +399,14 @@ void tst_headless::refuses_data()
     row("stray word", words("--headless now"), "\"now\" is no option");
     row("no catalogue", {u"--headless"_s, u"--catalogue"_s, letter},
         "letter.csv: line 1: this is not a fund catalogue: its first line is \"Dear reader,\"; it must be");
-    row("import of nothing", {u"--import"_s, QString()}, "--import: no file is named");
+    row("import of nothing", {u"--import"_s, QString()}, "--import: name the file to import");
     row("import and a job", words("--import x.csv --headless"),
-        "--import: nothing else can be done in the same run");
+        "--import: the run imports and ends; leave the other options out");
     row("import and a quote", words("--import x.csv --amount 5"),
-        "--import: nothing else can be done in the same run");
+        "--import: the run imports and ends; leave the other options out");
     row("import twice", words("--import x.csv --catalogue y.csv"),
-        "--import: nothing else can be done in the same run");
-    row("yes to nothing", words("--headless --yes"), "--yes: it belongs to --import or --catalogue");
+        "--import: the run imports and ends; leave the other options out");
+    row("yes to nothing", words("--headless --yes"), "--yes: use it with --import or --catalogue");
     row("no file", {u"--headless"_s, u"--catalogue"_s, m_folder.filePath(u"none.csv"_s)}, "none.csv: ");
     row("pictures below a file", {u"--headless"_s, u"--screenshots"_s, letter + u"/deeper"_s},
         "cannot be made");
